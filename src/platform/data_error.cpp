@@ -1,0 +1,15 @@
+#include "platform/data_error.h"
+
+namespace vx {
+
+namespace {
+std::string describe(const std::string& file, int line, const std::string& problem) {
+  if (line > 0) return file + ", line " + std::to_string(line) + ": " + problem;
+  return file + ": " + problem;
+}
+}  // namespace
+
+DataError::DataError(std::string file, int line, const std::string& problem)
+    : std::runtime_error(describe(file, line, problem)), file_(std::move(file)), line_(line) {}
+
+}  // namespace vx

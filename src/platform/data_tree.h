@@ -1,0 +1,44 @@
+#pragma once
+// The program's directory and the files under it, addressed the way the game
+// writes paths: backslashes or slashes, any letter case.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vx {
+
+// Directory of the running executable.
+std::filesystem::path executableDirectory();
+
+class DataTree {
+ public:
+  explicit DataTree(std::filesystem::path programDir);
+
+  const std::filesystem::path& programDir() const { return root_; }
+
+  // The existing file or folder the game path names, nullopt if none.
+  std::optional<std::filesystem::path> find(std::string_view gamePath) const;
+  // Where to write the game path: existing folders are matched without regard
+  // to case, missing ones are created, the file name is kept as written.
+  std::filesystem::path forWriting(std::string_view gamePath) const;
+
+  struct Entry {
+    std::string name;
+    std::uintmax_t size = 0;
+  };
+  // Regular files in the folder whose names match the pattern ("*.dat", "?"),
+  // without regard to case, in directory order.
+  std::vector<Entry> list(std::string_view folderGamePath, std::string_view pattern) const;
+  bool remove(std::string_view gamePath) const;
+
+  // A readable form of a game path for messages ("data/game/x.dat").
+  static std::string display(std::string_view gamePath);
+
+ private:
+  std::filesystem::path root_;
+};
+
+}  // namespace vx

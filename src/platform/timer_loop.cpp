@@ -1,0 +1,1 @@
+#include "platform/timer_loop.h"

@@ -1,0 +1,1 @@
+int vx_game_placeholder;

@@ -1,0 +1,32 @@
+#pragma once
+// Where the generator writes: the data tree, addressed by game paths.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frontend/art/art_image.h"
+
+namespace vx::assetgen {
+
+class AssetOutput {
+ public:
+  AssetOutput(std::filesystem::path contentDir, std::filesystem::path dataDir);
+
+  const std::filesystem::path& contentDir() const { return content_; }
+
+  // Game paths are relative to the data folder and use '/', e.g.
+  // "game/effects/explosion.bmp". Pictures are composited over black.
+  void bmp(std::string_view path, art::ArtImage& image, TColor background = colors::black);
+  void jpeg(std::string_view path, art::ArtImage& image, int quality = 90);
+  void text(std::string_view path, const std::vector<std::string>& lines);
+  int filesWritten() const { return written_; }
+
+ private:
+  std::filesystem::path prepare(std::string_view path);
+  std::filesystem::path content_;
+  std::filesystem::path data_;
+  int written_ = 0;
+};
+
+}  // namespace vx::assetgen

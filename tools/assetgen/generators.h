@@ -1,0 +1,14 @@
+#pragma once
+// The parts of the data tree, one generator each.
+#include "assetgen/asset_output.h"
+
+namespace vx::assetgen {
+
+void generateEffects(AssetOutput& out);         // game/effects/ and its smoke/ folder
+void generateMapObjects(AssetOutput& out);      // game/mapobjects/
+void generateLoadingPictures(AssetOutput& out); // loading/
+void generateInterface(AssetOutput& out);       // game/interface/ pictures and panel.txt
+void generateMenu(AssetOutput& out);            // menu/orvis/ pictures, login frame, insignia
+void generateEmblems(AssetOutput& out);         // menu/znak1..8
+
+}  // namespace vx::assetgen

@@ -1,0 +1,7 @@
+#include "assetgen/generators.h"
+
+namespace vx::assetgen {
+
+void generateLoadingPictures(AssetOutput&) {}
+
+}  // namespace vx::assetgen

@@ -1,0 +1,26 @@
+// vexlor-assets CONTENT_DIR DATA_DIR: writes the game's data tree.
+#include <cstdio>
+#include <exception>
+
+#include "assetgen/generators.h"
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: vexlor-assets CONTENT_DIR DATA_DIR\n");
+    return 2;
+  }
+  try {
+    vx::assetgen::AssetOutput out(argv[1], argv[2]);
+    vx::assetgen::generateEffects(out);
+    vx::assetgen::generateMapObjects(out);
+    vx::assetgen::generateLoadingPictures(out);
+    vx::assetgen::generateInterface(out);
+    vx::assetgen::generateMenu(out);
+    vx::assetgen::generateEmblems(out);
+    std::printf("vexlor-assets: %d files written to %s\n", out.filesWritten(), argv[2]);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "vexlor-assets: %s\n", error.what());
+    return 1;
+  }
+  return 0;
+}

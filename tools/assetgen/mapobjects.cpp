@@ -1,0 +1,7 @@
+#include "assetgen/generators.h"
+
+namespace vx::assetgen {
+
+void generateMapObjects(AssetOutput&) {}
+
+}  // namespace vx::assetgen
