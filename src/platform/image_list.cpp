@@ -1,1 +1,81 @@
 #include "platform/image_list.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "platform/sprite_blit.h"
+
+namespace vx {
+
+namespace {
+
+BlitStyle styleOf(const PictureItem& item, int opacity) {
+  return {item.transparent, toRgb565(item.transparentColor), std::clamp(opacity, 0, 255)};
+}
+
+void checkIndex(const std::string& listName, int index, int count) {
+  if (index < 0 || index >= count)
+    throw std::out_of_range("picture list " + listName + ": no item " + std::to_string(index) +
+                            " (it has " + std::to_string(count) + ")");
+}
+
+}  // namespace
+
+int PictureItem::cellWidth() const { return patternWidth > 0 ? patternWidth : picture.width(); }
+int PictureItem::cellHeight() const { return patternHeight > 0 ? patternHeight : picture.height(); }
+
+int PictureItem::patternCount() const {
+  if (cellWidth() <= 0 || cellHeight() <= 0) return 0;
+  return (picture.width() / cellWidth()) * (picture.height() / cellHeight());
+}
+
+Rect PictureItem::patternRect(int pattern) const {
+  if (pattern < 0 || pattern >= patternCount()) return {};
+  const int columns = picture.width() / cellWidth();
+  const int left = pattern % columns * cellWidth(), top = pattern / columns * cellHeight();
+  return {left, top, left + cellWidth(), top + cellHeight()};
+}
+
+void PictureItem::draw(Bitmap& dest, int x, int y, int pattern) const {
+  blitScaled(dest, {x, y, x + cellWidth(), y + cellHeight()}, picture, patternRect(pattern),
+             styleOf(*this, 255));
+}
+
+void PictureItem::stretchDraw(Bitmap& dest, const Rect& to, int pattern) const {
+  blitScaled(dest, to, picture, patternRect(pattern), styleOf(*this, 255));
+}
+
+void PictureItem::drawAlpha(Bitmap& dest, const Rect& to, int pattern, int opacity) const {
+  blitScaled(dest, to, picture, patternRect(pattern), styleOf(*this, opacity));
+}
+
+void PictureItem::drawRotate(Bitmap& dest, int cx, int cy, int width, int height, int pattern,
+                             int angle) const {
+  drawRotateAlpha(dest, cx, cy, width, height, pattern, angle, 255);
+}
+
+void PictureItem::drawRotateAlpha(Bitmap& dest, int cx, int cy, int width, int height,
+                                  int pattern, int angle, int opacity) const {
+  blitTurned(dest, {cx, cy, width, height, angle}, picture, patternRect(pattern),
+             styleOf(*this, opacity));
+}
+
+PictureItem& ImageList::add() { return items_.emplace_back(); }
+
+PictureItem& ImageList::operator[](int index) {
+  checkIndex(name_, index, count());
+  return items_[std::size_t(index)];
+}
+
+const PictureItem& ImageList::operator[](int index) const {
+  checkIndex(name_, index, count());
+  return items_[std::size_t(index)];
+}
+
+void ImageList::remove(int index) {
+  checkIndex(name_, index, count());
+  items_.erase(items_.begin() + index);
+}
+
+}  // namespace vx

@@ -9,16 +9,87 @@
 namespace vx {
 
 enum class Key : unsigned char {
-  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-  D0, D1, D2, D3, D4, D5, D6, D7, D8, D9,
-  Enter, Esc, Space, Tab, Shift, Ctrl, Alt, Backspace,
-  Up, Down, Left, Right, Insert, Delete, Home, End, PageUp, PageDown,
-  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-  Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
+  A,
+  B,
+  C,
+  D,
+  E,
+  F,
+  G,
+  H,
+  I,
+  J,
+  K,
+  L,
+  M,
+  N,
+  O,
+  P,
+  Q,
+  R,
+  S,
+  T,
+  U,
+  V,
+  W,
+  X,
+  Y,
+  Z,
+  D0,
+  D1,
+  D2,
+  D3,
+  D4,
+  D5,
+  D6,
+  D7,
+  D8,
+  D9,
+  Enter,
+  Esc,
+  Space,
+  Tab,
+  Shift,
+  Ctrl,
+  Alt,
+  Backspace,
+  Up,
+  Down,
+  Left,
+  Right,
+  Insert,
+  Delete,
+  Home,
+  End,
+  PageUp,
+  PageDown,
+  F1,
+  F2,
+  F3,
+  F4,
+  F5,
+  F6,
+  F7,
+  F8,
+  F9,
+  F10,
+  F11,
+  F12,
+  Num0,
+  Num1,
+  Num2,
+  Num3,
+  Num4,
+  Num5,
+  Num6,
+  Num7,
+  Num8,
+  Num9,
   Count
 };
 
 // Script and log names: "A".."Z", "0".."9", "Enter", "Num5", "F1"...
+// keyByName ignores letter case.
 std::optional<Key> keyByName(std::string_view name);
 std::string_view keyName(Key key);
 
@@ -38,8 +109,8 @@ class InputState {
   // Buttons 1..32 bound to Num5, X, C, Space, H, Num7, Num9, Shift, S, A, N, Q,
   // U, 2, Num1, Num0, 5, Up, Right, Left, Down, Tab, T, Enter, K, Esc, V, F7,
   // F6, F5, F1, F2.
-  bool button(int number) const;
-  static Key buttonKey(int number);
+  bool button(int number) const;     // false outside 1..32
+  static Key buttonKey(int number);  // Key::Count outside 1..32
 
   void addText(std::string_view text) { text_ += text; }
   std::string takeText();

@@ -1,1 +1,191 @@
 #include "platform/text_file.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+#include <type_traits>
+
+#include "platform/data_error.h"
+
+namespace fs = std::filesystem;
+
+namespace vx {
+
+namespace {
+
+constexpr bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view trimBlanks(std::string_view text) {
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// The first blank-separated word of a line, leading blanks skipped.
+std::string_view firstWord(std::string_view line) {
+  while (!line.empty() && isBlank(line.front())) line.remove_prefix(1);
+  std::size_t length = 0;
+  while (length < line.size() && !isBlank(line[length])) ++length;
+  return line.substr(0, length);
+}
+
+enum class Parsed { Ok, Malformed, OutOfRange };
+
+// The whole word must be the number. from_chars is locale-free but takes no
+// leading '+', which hand-written data may carry.
+template <class Number>
+Parsed parseNumber(std::string_view word, Number& value) {
+  if (word.size() > 1 && word[0] == '+' && word[1] != '+' && word[1] != '-') word.remove_prefix(1);
+  const char* end = word.data() + word.size();
+  std::from_chars_result result;
+  if constexpr (std::is_floating_point_v<Number>) {
+    result = std::from_chars(word.data(), end, value, std::chars_format::general);
+  } else {
+    result = std::from_chars(word.data(), end, value);
+  }
+  if (result.ec == std::errc::result_out_of_range) return Parsed::OutOfRange;
+  if (result.ec != std::errc{} || result.ptr != end) return Parsed::Malformed;
+  if constexpr (std::is_floating_point_v<Number>) {
+    if (!std::isfinite(value)) return Parsed::Malformed;  // "inf", "nan"
+  }
+  return Parsed::Ok;
+}
+
+std::string expected(std::string_view what, std::string_view found, Parsed status) {
+  constexpr std::size_t kShown = 40;  // enough to recognise, short enough for one message line
+  std::string message = "expected " + std::string(what) + ", found '" +
+                        std::string(found.substr(0, kShown)) +
+                        (found.size() > kShown ? "...'" : "'");
+  if (status == Parsed::OutOfRange) message += ", which is out of range";
+  return message;
+}
+
+std::string readWholeFile(const fs::path& file, const std::string& name) {
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec)) throw DataError(name, 0, "file not found");
+  std::ifstream in(file, std::ios::binary);
+  std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (!in.is_open() || in.bad()) throw DataError(name, 0, "file cannot be read");
+  return content;
+}
+
+}  // namespace
+
+TextReader::TextReader(std::string displayName, std::string content)
+    : name_(std::move(displayName)), text_(std::move(content)) {}
+
+TextReader TextReader::open(const DataTree& tree, std::string_view gamePath) {
+  std::string name = DataTree::display(gamePath);
+  const std::optional<fs::path> file = tree.find(gamePath);
+  if (!file) throw DataError(name, 0, "file not found");
+  std::string content = readWholeFile(*file, name);
+  return TextReader(std::move(name), std::move(content));
+}
+
+TextReader TextReader::open(const fs::path& file) {
+  std::string name = file.string();
+  std::string content = readWholeFile(file, name);
+  return TextReader(std::move(name), std::move(content));
+}
+
+bool TextReader::eof() const { return pos_ >= text_.size(); }
+
+std::string_view TextReader::currentLine() const {
+  std::string_view rest = std::string_view(text_).substr(std::min(pos_, text_.size()));
+  std::string_view line = rest.substr(0, rest.find('\n'));
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line;
+}
+
+void TextReader::nextLine() {
+  const std::size_t end = text_.find('\n', pos_);
+  pos_ = end == std::string::npos ? text_.size() : end + 1;
+  ++line_;
+}
+
+std::string TextReader::readLine() {
+  if (eof()) return {};
+  std::string line(currentLine());
+  nextLine();
+  return line;
+}
+
+int TextReader::readInt() {
+  for (; !eof(); ++pos_) {
+    const char c = text_[pos_];
+    if (c == '\n') {
+      ++line_;
+    } else if (!isBlank(c) && c != '\r') {
+      break;
+    }
+  }
+  if (eof()) return 0;
+  const std::string_view word = firstWord(currentLine());
+  int value = 0;
+  const Parsed status = parseNumber(word, value);
+  if (status != Parsed::Ok) throw DataError(name_, line_, expected("an integer", word, status));
+  pos_ += word.size();
+  return value;
+}
+
+void TextReader::expectValue(std::string_view field) const {
+  if (eof()) {
+    throw DataError(name_, line_, "unexpected end of file, expected " + std::string(field));
+  }
+}
+
+template <class Number>
+Number TextReader::readLineNumber(std::string_view field, std::string_view kind) {
+  expectValue(field);
+  const std::string_view word = firstWord(currentLine());
+  Number value{};
+  const Parsed status = parseNumber(word, value);
+  if (status != Parsed::Ok) {
+    throw DataError(name_, line_,
+                    expected(std::string(field) + " (" + std::string(kind) + ")", word, status));
+  }
+  nextLine();
+  return value;
+}
+
+long long TextReader::readLineInteger(std::string_view field) {
+  return readLineNumber<long long>(field, "an integer");
+}
+
+double TextReader::readLineReal(std::string_view field) {
+  return readLineNumber<double>(field, "a real number");
+}
+
+std::string TextReader::readLineText(std::string_view field) {
+  expectValue(field);
+  std::string text(trimBlanks(currentLine()));
+  nextLine();
+  return text;
+}
+
+void writeTextFile(const fs::path& file, const std::vector<std::string>& lines) {
+  fs::path temporary = file;
+  temporary += ".tmp";
+  std::error_code ec;
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (!out.is_open()) {
+      throw DataError(file.string(), 0,
+                      "cannot be written: " + std::generic_category().message(errno));
+    }
+    for (const std::string& line : lines) out << line << "\r\n";
+    out.close();
+    if (!out) ec = std::make_error_code(std::errc::io_error);
+  }
+  if (!ec) fs::rename(temporary, file, ec);
+  if (ec) {
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    throw DataError(file.string(), 0, "cannot be written: " + ec.message());
+  }
+}
+
+}  // namespace vx

@@ -26,20 +26,32 @@ class TextReader {
   // Integer read across blanks and line ends: optional sign and digits. At the
   // end of the file it yields 0. Anything else is a DataError.
   int readInt();
-  // A value that must stand first on its own line; the rest of the line is a
-  // comment. The end of the file is a DataError.
+  // A value that must stand first on its own line (leading blanks skipped);
+  // the rest of the line is a comment. The end of the file or a malformed
+  // value is a DataError naming the field. Reals take a decimal point ("1.5",
+  // "-2", "3e2").
   long long readLineInteger(std::string_view field);
   double readLineReal(std::string_view field);
+  // Text may hold spaces, so it is the whole line, without surrounding blanks.
   std::string readLineText(std::string_view field);
 
  private:
+  std::string_view currentLine() const;  // from the read position to the line end
+  void nextLine();
+  // A DataError at the end of the file, where a line value was expected.
+  void expectValue(std::string_view field) const;
+  template <class Number>
+  Number readLineNumber(std::string_view field, std::string_view kind);
+
   std::string name_;
   std::string text_;
   std::size_t pos_ = 0;
   int line_ = 1;
 };
 
-// Writes lines with CR LF ends; throws DataError when the file cannot be written.
+// Writes lines with CR LF ends through a temporary file renamed over the
+// target, so a crash never leaves half a file; throws DataError when the file
+// cannot be written.
 void writeTextFile(const std::filesystem::path& file, const std::vector<std::string>& lines);
 
 }  // namespace vx

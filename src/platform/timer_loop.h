@@ -25,6 +25,8 @@ class FrameTimer {
 
  private:
   friend class TimerLoop;
+  void countTick(std::uint64_t nowMs);
+
   int intervalMs_;
   bool runsWhileInactive_;
   std::uint64_t nextDueMs_ = 0;
@@ -41,18 +43,27 @@ class TimerLoop {
   void add(FrameTimer& timer) { timers_.push_back(&timer); }
   // Runs timers until `stop` says so, the window is closed, or maxTicks ticks
   // (counted across all timers from 1) have run; maxTicks 0 means no limit.
+  // The battle timer (runsWhileInactive false) waits while the window is
+  // inactive. Called from inside a timer handler it returns at once: ticks
+  // never nest.
   void run(long maxTicks, const std::function<bool()>& stop);
   long ticks() const { return ticks_; }
 
-  // A sleep that keeps the window responsive (and costs nothing headless).
+  // A sleep that keeps the window responsive (and costs nothing headless);
+  // it is not a tick.
   void sleep(int ms);
 
  private:
+  void armNewlyEnabled(std::uint64_t nowMs);
+  FrameTimer* nextRunnable() const;
+  void tick(FrameTimer& timer);
+
   Backend& backend_;
   InputState& input_;
   InputSink& sink_;
   std::vector<FrameTimer*> timers_;
   long ticks_ = 0;
+  bool inTick_ = false;
 };
 
 }  // namespace vx

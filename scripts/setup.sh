@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the game needs (when missing) and builds the
+# game, its tools and the data tree into build/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(
+  build-essential cmake pkg-config
+  libsdl2-dev libsdl2-mixer-dev libcairo2-dev libfontconfig-dev libfreetype-dev libjpeg-dev
+  libgtest-dev libbenchmark-dev nlohmann-json3-dev
+  fonts-dejavu-core fonts-dejavu-extra
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  sudo_cmd=()
+  if ((EUID != 0)); then sudo_cmd=(sudo); fi
+  "${sudo_cmd[@]}" apt-get update -q
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# build_tree DIR [cmake options...]
+build_tree() {
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$dir" -j"$(nproc)"
+}
+
+if [[ "${1:-}" != "--deps-only" ]]; then
+  build_tree build
+fi

@@ -1,0 +1,16 @@
+#pragma once
+// The panel picture list starts with 38 pictures the game draws itself at
+// start-up: logos, power bars, target markers, pointers and the loading
+// caption. The pictures loaded from the data folder follow them.
+#include "platform/image_list.h"
+
+namespace vx {
+
+// Size of one unit of a power column on the battle panel.
+inline constexpr int kPowerBarWidth = 26;
+inline constexpr int kPowerBarHeight = 5;
+
+// Appends the built-in items, in the order the game addresses them.
+void addBuiltInPanelItems(ImageList& panel);
+
+}  // namespace vx

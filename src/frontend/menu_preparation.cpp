@@ -1,0 +1,21 @@
+#include "frontend/menu_preparation.h"
+
+#include "frontend/assets.h"
+#include "shell/display_mode.h"
+
+namespace vx {
+
+void predspustmenutimer(TForm1& form, int afterBattle) {
+  (void)afterBattle;
+  if (form.AssetsPending) {
+    loadPermanentPictures(form);
+    form.AssetsPending = 0;
+    form.FrontEndState = 1;
+  }
+  loadMenuPictures(form);
+  fullscreen(form, 1024, 768, 1);
+  form.Draw.canvas().pen.color = colors::white;
+  form.menutimer.enabled = true;
+}
+
+}  // namespace vx

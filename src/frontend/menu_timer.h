@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/form.h"
+
+namespace vx {
+
+// One tick of the front end.
+void menutimerTimer(TForm1& form);
+
+}  // namespace vx

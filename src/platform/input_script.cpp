@@ -1,0 +1,173 @@
+#include "platform/input_script.h"
+
+#include <array>
+#include <charconv>
+#include <limits>
+#include <optional>
+#include <utility>
+
+#include "platform/data_error.h"
+
+namespace vx {
+
+namespace {
+
+// Reads one script line word by word and reports its faults with the line number.
+class LineParser {
+ public:
+  LineParser(const std::string& file, int line, std::string_view text)
+      : file_(file), line_(line), rest_(text) {}
+
+  [[noreturn]] void fail(const std::string& problem) const {
+    throw DataError(file_, line_, problem);
+  }
+
+  std::string_view word() {
+    skipBlanks();
+    std::size_t length = 0;
+    while (length < rest_.size() && !isBlank(rest_[length])) ++length;
+    const std::string_view found = rest_.substr(0, length);
+    rest_.remove_prefix(length);
+    return found;
+  }
+
+  template <class Integer>
+  Integer number(std::string_view what, Integer least = std::numeric_limits<Integer>::min()) {
+    const std::string_view found = word();
+    Integer value{};
+    const auto [end, error] = std::from_chars(found.data(), found.data() + found.size(), value);
+    if (found.empty() || error != std::errc{} || end != found.data() + found.size() ||
+        value < least) {
+      fail("expected " + std::string(what) + ", found '" + std::string(found) + "'");
+    }
+    return value;
+  }
+
+  Key key() {
+    const std::string_view name = word();
+    const std::optional<Key> found = keyByName(name);
+    if (!found) fail("unknown key name '" + std::string(name) + "'");
+    return *found;
+  }
+
+  MouseButton button() {
+    const std::string_view name = word();
+    if (name == "left") return MouseButton::Left;
+    if (name == "right") return MouseButton::Right;
+    fail("expected the mouse button left or right, found '" + std::string(name) + "'");
+  }
+
+  // Everything after the one space that follows the event name.
+  std::string text() {
+    if (!rest_.empty() && rest_.front() == ' ') rest_.remove_prefix(1);
+    if (rest_.empty()) fail("expected the text to type");
+    return std::string(std::exchange(rest_, {}));
+  }
+
+  void expectEnd() {
+    const std::string_view extra = word();
+    if (!extra.empty()) fail("unexpected '" + std::string(extra) + "' after the event");
+  }
+
+ private:
+  static bool isBlank(char c) { return c == ' ' || c == '\t'; }
+  void skipBlanks() {
+    while (!rest_.empty() && isBlank(rest_.front())) rest_.remove_prefix(1);
+  }
+
+  const std::string& file_;
+  int line_;
+  std::string_view rest_;
+};
+
+using Action = ScriptEvent::Action;
+
+Action parseKeyDown(LineParser& line) { return ScriptEvent::KeyChange{line.key(), true}; }
+Action parseKeyUp(LineParser& line) { return ScriptEvent::KeyChange{line.key(), false}; }
+Action parseMouseMove(LineParser& line) {
+  const int x = line.number<int>("the x coordinate");
+  return ScriptEvent::MouseMove{x, line.number<int>("the y coordinate")};
+}
+Action parseMouseDown(LineParser& line) { return ScriptEvent::MouseButtonChange{line.button(), true}; }
+Action parseMouseUp(LineParser& line) { return ScriptEvent::MouseButtonChange{line.button(), false}; }
+Action parseWheel(LineParser& line) { return ScriptEvent::Wheel{line.number<int>("the wheel delta")}; }
+Action parseText(LineParser& line) { return ScriptEvent::Text{line.text()}; }
+
+struct EventKind {
+  std::string_view name;
+  Action (*parse)(LineParser&);
+};
+
+constexpr std::array<EventKind, 7> kEventKinds = {{
+    {"key-down", parseKeyDown},
+    {"key-up", parseKeyUp},
+    {"mouse-move", parseMouseMove},
+    {"mouse-down", parseMouseDown},
+    {"mouse-up", parseMouseUp},
+    {"wheel", parseWheel},
+    {"text", parseText},
+}};
+
+constexpr std::string_view kEventNames =
+    "key-down, key-up, mouse-move, mouse-down, mouse-up, wheel or text";
+
+ScriptEvent parseLine(LineParser& line) {
+  ScriptEvent event;
+  event.tick = line.number<long>("a tick number (1 or more)", 1);
+  const std::string_view name = line.word();
+  for (const EventKind& kind : kEventKinds) {
+    if (kind.name != name) continue;
+    event.action = kind.parse(line);
+    if (!std::holds_alternative<ScriptEvent::Text>(event.action)) line.expectEnd();
+    return event;
+  }
+  line.fail("unknown event '" + std::string(name) + "', expected " + std::string(kEventNames));
+}
+
+bool isIgnored(std::string_view line) {
+  const std::size_t start = line.find_first_not_of(" \t");
+  return start == std::string_view::npos || line[start] == '#';
+}
+
+// std::visit over several lambdas.
+template <class... Handlers>
+struct Overloaded : Handlers... {
+  using Handlers::operator()...;
+};
+
+}  // namespace
+
+std::vector<ScriptEvent> parseInputScript(TextReader script) {
+  std::vector<ScriptEvent> events;
+  while (!script.eof()) {
+    const int lineNumber = script.lineNumber();
+    const std::string text = script.readLine();
+    if (isIgnored(text)) continue;
+    LineParser line(script.name(), lineNumber, text);
+    events.push_back(parseLine(line));
+  }
+  return events;
+}
+
+std::vector<ScriptEvent> loadInputScript(const std::filesystem::path& file) {
+  return parseInputScript(TextReader::open(file));
+}
+
+void applyScriptEvent(const ScriptEvent& event, InputState& input, InputSink& sink) {
+  std::visit(Overloaded{
+                 [&](const ScriptEvent::KeyChange& key) { input.setKey(key.key, key.down); },
+                 [&](const ScriptEvent::MouseMove& move) { sink.mouseMove(move.x, move.y); },
+                 [&](const ScriptEvent::MouseButtonChange& change) {
+                   if (change.down) {
+                     sink.mouseDown(change.button);
+                   } else {
+                     sink.mouseUp(change.button);
+                   }
+                 },
+                 [&](const ScriptEvent::Wheel& wheel) { sink.mouseWheel(wheel.delta); },
+                 [&](const ScriptEvent::Text& text) { input.addText(text.text); },
+             },
+             event.action);
+}
+
+}  // namespace vx

@@ -1,0 +1,84 @@
+#pragma once
+// Per-pixel rules shared by the sprite and text blitters: opacity blending of
+// RGB565 values, the colour key, and clipped rectangle fills.
+#include <algorithm>
+#include <cstdint>
+
+#include "platform/bitmap.h"
+
+namespace vx {
+
+namespace detail {
+// An RGB565 value spread over a 64-bit word, blue at bit 0, green at bit 21 and
+// red at bit 42: each lane has room for a channel times 255 plus rounding, so
+// all three channels blend with two multiplications.
+constexpr std::uint64_t spread565(Rgb565 p) {
+  return (p & 0x1Fu) | (std::uint64_t(p & 0x7E0u) << 16) | (std::uint64_t(p & 0xF800u) << 31);
+}
+constexpr Rgb565 pack565(std::uint64_t lanes) {
+  return Rgb565((lanes & 0x1Fu) | ((lanes >> 16) & 0x7E0u) | ((lanes >> 31) & 0xF800u));
+}
+constexpr std::uint64_t lanes(std::uint64_t each) { return each | (each << 21) | (each << 42); }
+}  // namespace detail
+
+// (src * opacity + dst * (255 - opacity)) / 255 per 565 channel, rounded to
+// nearest; opacity 0..255. Exact, using the (v + 128 + (v + 128) / 256) / 256 form.
+constexpr Rgb565 blend565(Rgb565 src, Rgb565 dst, int opacity) {
+  using namespace detail;
+  const std::uint64_t v = spread565(src) * std::uint64_t(opacity) +
+                          spread565(dst) * std::uint64_t(255 - opacity) + lanes(128);
+  // The mask keeps each lane's shifted value from picking up its upper neighbour.
+  return pack565((v + ((v >> 8) & lanes(0x1FFF))) >> 8);
+}
+
+// How a source pixel lands on the destination pixel below it.
+struct CopyRule {
+  Rgb565 operator()(Rgb565 src, Rgb565) const { return src; }
+};
+struct BlendRule {
+  int opacity;
+  Rgb565 operator()(Rgb565 src, Rgb565 dst) const { return blend565(src, dst, opacity); }
+};
+// Pixels of the key colour leave the destination untouched.
+template <class Rule>
+struct KeyedRule {
+  Rgb565 key;
+  Rule rule;
+  Rgb565 operator()(Rgb565 src, Rgb565 dst) const { return src == key ? dst : rule(src, dst); }
+};
+
+struct BlitStyle {
+  bool keyed = false;
+  Rgb565 key = 0;
+  int opacity = 255;  // 0..255, values outside clamp
+};
+
+// Calls fn with the cheapest rule that draws with the style; nothing for a
+// fully transparent style.
+template <class Fn>
+void withPixelRule(const BlitStyle& style, Fn&& fn) {
+  if (style.opacity <= 0) return;
+  if (style.opacity >= 255) {
+    if (style.keyed) fn(KeyedRule<CopyRule>{style.key, {}});
+    else fn(CopyRule{});
+  } else {
+    if (style.keyed) fn(KeyedRule<BlendRule>{style.key, {style.opacity}});
+    else fn(BlendRule{style.opacity});
+  }
+}
+
+inline Rect bounds(const Bitmap& bitmap) { return {0, 0, bitmap.width(), bitmap.height()}; }
+
+inline Rect intersection(const Rect& a, const Rect& b) {
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+          std::min(a.bottom, b.bottom)};
+}
+
+inline void fillClipped(Bitmap& dest, const Rect& area, Rgb565 colour) {
+  const Rect clip = intersection(area, bounds(dest));
+  if (clip.empty()) return;
+  for (int y = clip.top; y < clip.bottom; ++y)
+    std::fill(dest.row(y) + clip.left, dest.row(y) + clip.right, colour);
+}
+
+}  // namespace vx

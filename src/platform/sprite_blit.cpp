@@ -1,0 +1,165 @@
+#include "platform/sprite_blit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+namespace vx {
+
+namespace {
+
+// Turned pictures step through the source in 16.16 fixed point: two adds a pixel.
+using Fixed = std::int64_t;
+constexpr int kFractionBits = 16;
+constexpr double kOne = double(Fixed(1) << kFractionBits);
+
+Fixed toFixed(double value) { return std::llround(value * kOne); }
+int toPixel(double value) { return int(std::clamp(value, -1e9, 1e9)); }
+
+// Nearest-neighbour sampling of a run of `from` source pixels by a run of `to`
+// destination pixels: pixel i takes source pixel floor((2i + 1) from / (2 to)),
+// the one under its centre. Stepped exactly, with a remainder rather than a
+// rounded fraction, so a picture samples the same wherever it is clipped.
+class SampleStepper {
+ public:
+  SampleStepper(std::int64_t first, std::int64_t from, std::int64_t to)
+      : denominator_(2 * to), wholeStep_(2 * from / denominator_), restStep_(2 * from % denominator_) {
+    const std::int64_t numerator = (2 * first + 1) * from;
+    index_ = numerator / denominator_;
+    rest_ = numerator % denominator_;
+  }
+  std::int64_t index() const { return index_; }
+  void advance() {
+    index_ += wholeStep_;
+    rest_ += restStep_;
+    if (rest_ >= denominator_) {
+      rest_ -= denominator_;
+      ++index_;
+    }
+  }
+
+ private:
+  std::int64_t denominator_, wholeStep_, restStep_;
+  std::int64_t index_, rest_;
+};
+
+template <class Rule>
+void scaledRows(Bitmap& dest, const Rect& to, const Bitmap& src, const Rect& from, Rule rule) {
+  const Rect clip = intersection(to, bounds(dest));
+  if (clip.empty()) return;
+  const std::int64_t toWidth = std::int64_t(to.right) - to.left;
+  const std::int64_t toHeight = std::int64_t(to.bottom) - to.top;
+  const int count = clip.width();
+  for (int y = clip.top; y < clip.bottom; ++y) {
+    const auto sy = SampleStepper(std::int64_t(y) - to.top, from.height(), toHeight).index();
+    const Rgb565* in = src.row(from.top + int(sy)) + from.left;
+    Rgb565* out = dest.row(y) + clip.left;
+    if (from.width() == toWidth) {  // unscaled: a straight run the compiler can vectorise
+      in += clip.left - to.left;
+      for (int i = 0; i < count; ++i) out[i] = rule(in[i], out[i]);
+    } else {
+      SampleStepper sx(std::int64_t(clip.left) - to.left, from.width(), toWidth);
+      for (int i = 0; i < count; ++i, sx.advance()) out[i] = rule(in[sx.index()], out[i]);
+    }
+  }
+}
+
+// Rounds the quotient down, for a positive divisor.
+std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b < 0); }
+
+// One source coordinate of a turned picture (across or down the cell) as it
+// changes over the screen: linear in both screen directions.
+class SourceAxis {
+ public:
+  // `start` is the coordinate at the top-left pixel of the unclipped box; the
+  // axis begins at the top-left visible pixel, `skipped` columns and rows on.
+  SourceAxis(Fixed start, Fixed perColumn, Fixed perRow, Fixed limit, Fixed skippedColumns, Fixed skippedRows)
+      : rowStart_(start + perColumn * skippedColumns + perRow * skippedRows),
+        perColumn_(perColumn),
+        perRow_(perRow),
+        limit_(limit) {}
+
+  Fixed at(int column) const { return rowStart_ + perColumn_ * column; }
+  Fixed perColumn() const { return perColumn_; }
+  void nextRow() { rowStart_ += perRow_; }
+
+  // Narrows [first, last) to the columns where the coordinate lies inside the
+  // cell, 0 <= at(column) < limit, exactly: the pixel loop needs no bounds test.
+  void narrow(int& first, int& last) const {
+    const std::int64_t end = last;
+    std::int64_t low = first, high = end;
+    if (perColumn_ > 0) {
+      low = std::max(low, -floorDiv(rowStart_, perColumn_));
+      high = std::min(high, -floorDiv(rowStart_ - limit_, perColumn_));
+    } else if (perColumn_ < 0) {
+      low = std::max(low, floorDiv(rowStart_ - limit_, -perColumn_) + 1);
+      high = std::min(high, floorDiv(rowStart_, -perColumn_) + 1);
+    } else if (rowStart_ < 0 || rowStart_ >= limit_) {
+      high = low;
+    }
+    low = std::min(low, end);
+    first = int(low);
+    last = int(std::clamp(high, low, end));
+  }
+
+ private:
+  Fixed rowStart_;
+  Fixed perColumn_, perRow_, limit_;
+};
+
+template <class Rule>
+void turnedRows(Bitmap& dest, const TurnedPlacement& at, const Bitmap& src, const Rect& from,
+                Rule rule) {
+  const double turn = (at.angle & 255) * (2 * std::numbers::pi / 256);
+  const double c = std::cos(turn), s = std::sin(turn);
+  // The continuous centre: for odd sizes it lies mid-pixel, like the unturned picture.
+  const double centreX = at.centreX - at.width / 2 + at.width / 2.0;
+  const double centreY = at.centreY - at.height / 2 + at.height / 2.0;
+  const double halfW = (std::abs(c) * at.width + std::abs(s) * at.height) / 2;
+  const double halfH = (std::abs(s) * at.width + std::abs(c) * at.height) / 2;
+  const Rect whole{toPixel(std::floor(centreX - halfW)), toPixel(std::floor(centreY - halfH)),
+                   toPixel(std::ceil(centreX + halfW)), toPixel(std::ceil(centreY + halfH))};
+  const Rect box = intersection(whole, bounds(dest));
+  if (box.empty()) return;
+
+  // A screen offset d from the centre maps back into the cell as
+  // u = w/2 + kx (c dx + s dy), v = h/2 + ky (c dy - s dx): the inverse turn, then
+  // the scale. Everything steps from the unclipped box's corner, so clipping
+  // never moves a sample.
+  const double kx = from.width() / double(at.width), ky = from.height() / double(at.height);
+  const double dx = whole.left + 0.5 - centreX, dy = whole.top + 0.5 - centreY;
+  const Fixed skippedColumns = box.left - whole.left, skippedRows = box.top - whole.top;
+  SourceAxis u(toFixed(from.width() / 2.0 + kx * (c * dx + s * dy)), toFixed(kx * c), toFixed(kx * s),
+               Fixed(from.width()) << kFractionBits, skippedColumns, skippedRows);
+  SourceAxis v(toFixed(from.height() / 2.0 + ky * (c * dy - s * dx)), toFixed(-ky * s), toFixed(ky * c),
+               Fixed(from.height()) << kFractionBits, skippedColumns, skippedRows);
+  const Fixed du = u.perColumn(), dv = v.perColumn();
+  const Rgb565* cell = src.row(from.top) + from.left;
+  const std::int64_t stride = src.stride();
+  for (int y = box.top; y < box.bottom; ++y, u.nextRow(), v.nextRow()) {
+    int first = 0, last = box.width();
+    u.narrow(first, last);
+    v.narrow(first, last);
+    Rgb565* out = dest.row(y) + box.left;
+    Fixed su = u.at(first), sv = v.at(first);
+    for (int i = first; i < last; ++i, su += du, sv += dv)
+      out[i] = rule(cell[(sv >> kFractionBits) * stride + (su >> kFractionBits)], out[i]);
+  }
+}
+
+}  // namespace
+
+void blitScaled(Bitmap& dest, const Rect& to, const Bitmap& src, const Rect& from,
+                const BlitStyle& style) {
+  if (from.empty()) return;
+  withPixelRule(style, [&](auto rule) { scaledRows(dest, to, src, from, rule); });
+}
+
+void blitTurned(Bitmap& dest, const TurnedPlacement& at, const Bitmap& src, const Rect& from,
+                const BlitStyle& style) {
+  if (from.empty() || at.width <= 0 || at.height <= 0) return;
+  withPixelRule(style, [&](auto rule) { turnedRows(dest, at, src, from, rule); });
+}
+
+}  // namespace vx

@@ -1,0 +1,13 @@
+#pragma once
+// Exports a wave as a standard 16-bit mono PCM .wav file, so built-in sounds
+// can be listened to and inspected with ordinary tools.
+#include <filesystem>
+
+#include "platform/sound_list.h"
+
+namespace vx {
+
+// False when the file cannot be written.
+bool writeWav(const Wave& wave, const std::filesystem::path& file);
+
+}  // namespace vx

@@ -1,0 +1,38 @@
+#include "shell/form.h"
+
+#include "frontend/builtin_panel.h"
+#include "frontend/menu_timer.h"
+#include "frontend/sound_bank.h"
+
+namespace vx {
+
+TForm1::TForm1(Backend& backend, DataTree files, std::optional<std::uint32_t> seedOverride)
+    : backend(backend),
+      files(std::move(files)),
+      seedOverride(seedOverride),
+      Draw(backend),
+      loop(backend, Input, *this),
+      DXWaveList1(backend.audio()) {
+  // Pictures and sounds stored with the form itself.
+  addBuiltInPanelItems(ImageListPanel);
+  addBuiltInSounds(DXWaveList1);
+  Draw.setMode(ScreenWidth, ScreenHeight);
+  menutimer.onTimer = [this] { menutimerTimer(*this); };
+  loop.add(menutimer);
+  loop.add(Timer);
+}
+
+void TForm1::DrawMouseMove(int x, int y) {
+  if (Timer.enabled) return;  // the battle reads no mouse
+  MouseX = x;
+  MouseY = y;
+}
+
+void TForm1::DrawMouseDown(MouseButton button) {
+  if (button == MouseButton::Left) LeftClick = 1;
+  if (button == MouseButton::Right) RightClick = 1;
+}
+
+void TForm1::DrawMouseWheel(int delta) { WheelDelta = delta; }
+
+}  // namespace vx

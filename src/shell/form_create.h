@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/form.h"
+
+namespace vx {
+
+// The form's creation: prepares the menu and starts the front end.
+void FormCreate(TForm1& form);
+
+}  // namespace vx

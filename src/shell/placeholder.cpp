@@ -1,1 +1,0 @@
-int vx_game_placeholder;

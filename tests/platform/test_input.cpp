@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "platform/input.h"
+
+namespace vx {
+namespace {
+
+TEST(KeyNames, EveryKeyRoundTripsAndLookupIgnoresCase) {
+  for (int i = 0; i < int(Key::Count); ++i) {
+    const Key key = Key(i);
+    EXPECT_EQ(keyByName(keyName(key)), key) << keyName(key);
+  }
+  EXPECT_EQ(keyByName("q"), Key::Q);
+  EXPECT_EQ(keyByName("7"), Key::D7);
+  EXPECT_EQ(keyByName("num5"), Key::Num5);
+  EXPECT_EQ(keyByName("PAGEDOWN"), Key::PageDown);
+  EXPECT_EQ(keyByName("f12"), Key::F12);
+  for (const char* unknown : {"", "Num10", "F13", "Escape", "AB"}) {
+    EXPECT_EQ(keyByName(unknown), std::nullopt) << unknown;
+  }
+}
+
+TEST(InputState, ButtonsAndDirectionsFollowTheirKeys) {
+  const struct {
+    int button;
+    Key key;
+  } bindings[] = {{1, Key::Num5}, {4, Key::Space}, {14, Key::D2}, {17, Key::D5},
+                  {22, Key::Tab}, {26, Key::Esc},  {32, Key::F2}};
+  for (const auto& binding : bindings) {
+    InputState input;
+    input.setKey(binding.key, true);
+    for (int n = 1; n <= 32; ++n) EXPECT_EQ(input.button(n), n == binding.button) << n;
+  }
+
+  InputState input;
+  input.setKey(Key::Num8, true);
+  input.setKey(Key::Num4, true);
+  input.setKey(Key::Up, true);  // the arrows are buttons, not directions
+  EXPECT_TRUE(input.up() && input.left());
+  EXPECT_FALSE(input.down() || input.right());
+}
+
+TEST(InputState, ButtonsOutsideTheTableAreNeverPressed) {
+  InputState input;
+  for (int i = 0; i < int(Key::Count); ++i) input.setKey(Key(i), true);
+  EXPECT_FALSE(input.button(0));
+  EXPECT_FALSE(input.button(33));
+  EXPECT_FALSE(input.button(-1));
+  EXPECT_EQ(InputState::buttonKey(33), Key::Count);
+}
+
+TEST(InputState, TakeTextReturnsTypedTextOnce) {
+  InputState input;
+  input.addText("Vey");
+  input.addText(" 7");
+  EXPECT_EQ(input.takeText(), "Vey 7");
+  EXPECT_EQ(input.takeText(), "");
+}
+
+}  // namespace
+}  // namespace vx
