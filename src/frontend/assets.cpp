@@ -5,6 +5,7 @@
 
 #include "frontend/asset_tables.h"
 #include "frontend/picture_loading.h"
+#include "ships/ship_catalogue.h"
 
 namespace vx {
 
@@ -118,6 +119,7 @@ void loadMenuPictures(TForm1& form) {
     nactizesoub(form, "\\data\\menu\\znak" + std::to_string(i), kZnaky);
   for (const char* name : assets::kMenuPictures)
     nactizesoub(form, std::string("\\data\\menu\\orvis\\") + name, kPomObr);
+  for (int index = 0; index < kCatalogueSize; ++index) nactizesoub(form, previewPath(index), kPreviewShips);
 }
 
 void nactiloading(TForm1& form, int n) {

@@ -16,7 +16,7 @@ PictureItem& nactizesoub(TForm1& form, std::string_view name, int listCode);
 
 // Once per run: effects, the loaded panel items 38..43, the login frame.
 void loadPermanentPictures(TForm1& form);
-// Each time the menu is prepared: emblems and menu pictures.
+// Each time the menu is prepared: emblems, menu pictures and ship previews.
 void loadMenuPictures(TForm1& form);
 
 // Appends one item to ImageListLoading holding loading picture n (0..18);

@@ -5,6 +5,7 @@
 
 #include "frontend/asset_tables.h"
 #include "frontend/picture_loading.h"
+#include "ships/ship_catalogue.h"
 
 namespace vx {
 
@@ -62,10 +63,18 @@ Gallery::Gallery(TForm1& form) : form_(form), keysHeld_(std::size_t(Key::Count),
     for (const char* zoomSuffix : {"", "2", "3"})
       mapObjects_.add().picture =
           loadGamePicture(form.files, std::string("data\\game\\mapobjects\\") + name + zoomSuffix + ".jpg");
+  for (int index = 0; index < kCatalogueSize; ++index) {
+    const std::string name(kShipBaseNames[std::size_t(index)]);
+    PictureItem& sprite = sprites_.add();
+    sprite.picture = loadGamePicture(form.files, spritePath(index) + ".bmp");
+    sprite.name = name;
+    PictureItem& wireframe = wireframes_.add();
+    wireframe.picture = loadGamePicture(form.files, wireframePath(index) + ".bmp");
+    wireframe.name = name;
+  }
   for (const ImageList* list : std::initializer_list<const ImageList*>{
-           &form.ImageListPanel, &form.ImageListParticles, &form.ImageListPomObr,
-           &form.ImageListZnaky, &form.ImageListLogin, &form.ImageListPreviewShips,
-           &form.ImageListShips, &form.ImageListWireframes, &loading_, &mapObjects_})
+           &form.ImageListPanel, &form.ImageListParticles, &form.ImageListPomObr, &form.ImageListZnaky,
+           &form.ImageListLogin, &form.ImageListPreviewShips, &sprites_, &wireframes_, &loading_, &mapObjects_})
     paginate(*list);
 }
 

@@ -33,6 +33,8 @@ class Gallery {
   TForm1& form_;
   ImageList loading_{"ImageListLoading (all loading pictures)"};
   ImageList mapObjects_{"ImageListNebulae (all map objects)"};
+  ImageList sprites_{"ImageListShips (every class)"};
+  ImageList wireframes_{"ImageListWireframes (every class)"};
   std::vector<Page> pages_;
   int page_ = 0;
   std::vector<bool> keysHeld_;

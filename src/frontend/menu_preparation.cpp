@@ -9,6 +9,7 @@ void predspustmenutimer(TForm1& form, int afterBattle) {
   (void)afterBattle;
   if (form.AssetsPending) {
     loadPermanentPictures(form);
+    form.PanelMounts = MountTables::load(form.files);
     form.AssetsPending = 0;
     form.FrontEndState = 1;
   }

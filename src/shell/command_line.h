@@ -19,6 +19,12 @@ struct ProgramOptions {
   std::string stateJsonFile;
   bool gallery = false;
   std::string dumpSoundsDir;
+  bool listShips = false;
+  // --battle A,B/C,D: type codes of side 1 (the first is ship 1) and side 2.
+  std::vector<int> sideOne, sideTwo;
+  int soundLevel = 1;    // "25%"
+  int effectsLevel = 2;  // "MED"
+  bool battle() const { return !sideOne.empty(); }
   bool help = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "frontend/builtin_panel.h"
 #include "frontend/menu_timer.h"
+#include "shell/battle_tick.h"
 #include "frontend/sound_bank.h"
 
 namespace vx {
@@ -18,6 +19,7 @@ TForm1::TForm1(Backend& backend, DataTree files, std::optional<std::uint32_t> se
   addBuiltInSounds(DXWaveList1);
   Draw.setMode(ScreenWidth, ScreenHeight);
   menutimer.onTimer = [this] { menutimerTimer(*this); };
+  Timer.onTimer = [this] { TimerTimer(*this); };
   loop.add(menutimer);
   loop.add(Timer);
 }

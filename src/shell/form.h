@@ -14,7 +14,9 @@
 #include "platform/random.h"
 #include "platform/sound_list.h"
 #include "platform/timer_loop.h"
+#include "hud/mount_tables.h"
 #include "shell/edit_field.h"
+#include "shell/command_state.h"
 #include "shell/indexed_array.h"
 #include "ships/report_lines.h"
 #include "ships/tlod.h"
@@ -55,6 +57,7 @@ class TForm1 : public InputSink {
   EditField Edit1{8};
   EditField UserEdit{20};
   EditField PasswordEdit{20};
+  MountTables PanelMounts;  // where the panel marks the player's weapon mounts
 
   // --- Form state
   int ScreenWidth = 1024, ScreenHeight = 768;
@@ -87,6 +90,12 @@ class TForm1 : public InputSink {
   byte HudMode = 0;
   int HudKeyDelay = 0;
   int SingleKeyDelay = 0, SalvoKeyDelay = 0;
+  int PulseKeyDelay = 0;
+  KeyDelays Delays;              // the other command keys' repeat counters
+  HelmFlashes Flashes;           // helm keys that acted this tick (the panel lights them)
+  byte FleetListShown = 0;       // the status panel lists every ship
+  ReportLatches Latches;         // one-shot reports
+  Array1<int, 3> ReportTimers{}; // ticks each shown report line has left
   byte AssetsPending = 0;
   Array1<byte, 2> SideInStasis{};
   int StasisTimer = 0;
@@ -116,6 +125,7 @@ class TForm1 : public InputSink {
   Array1<int, 2> SideCount{};
   Array1<int, 9> SideOneClass{}, SideTwoClass{};
   Array1<byte, 9> SideOneTarget{};
+  int AutotargetStart = 1;  // rotates the automatic target assignment
   Array1<int, 2> SideStrength{};
   Array1<int, 13> StatTotals{};
 

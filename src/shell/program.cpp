@@ -1,25 +1,40 @@
 #include "shell/program.h"
 
 #include <cstdio>
+#include <iostream>
 #include <optional>
 
+#include "frontend/battle_start.h"
+#include "frontend/fleet_setup.h"
 #include "frontend/gallery.h"
 #include "frontend/sound_export.h"
 #include "platform/data_error.h"
 #include "shell/form.h"
 #include "shell/form_create.h"
 #include "shell/state_json.h"
+#include "ships/catalogue_listing.h"
 
 namespace vx {
 
 int runGame(const ProgramOptions& options, Backend& backend) {
   try {
+    if (options.listShips) {
+      listShips(DataTree(executableDirectory()), std::cout);
+      return 0;
+    }
     if (!options.dumpSoundsDir.empty()) {
       exportBuiltInSounds(options.dumpSoundsDir);
       return 0;
     }
     TForm1 form(backend, DataTree(executableDirectory()), options.seed);
     FormCreate(form);
+    if (options.battle()) {
+      form.SoundLevel = byte(options.soundLevel);
+      form.EffectsLevel = byte(options.effectsLevel);
+      setUpFleets(form, options.sideOne, options.sideTwo);
+      assignTargetsAutomatically(form);
+      startBattle(form);
+    }
     std::optional<Gallery> gallery;
     if (options.gallery) {
       gallery.emplace(form);

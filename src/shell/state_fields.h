@@ -88,7 +88,7 @@ void visitFields(Tlod& s, V&& v) {
   v("explosionFrame", s.explosionFrame); v("factionCode", s.factionCode);
   v("cloakRepairCounter", s.cloakRepairCounter); v("cloakState", s.cloakState);
   v("cloaked", s.cloaked); v("hasCloak", s.hasCloak); v("side", s.side);
-  v("aiOrder", s.aiOrder);
+  v("aiOrder", s.aiOrder); v("aiOrderTimer", s.aiOrderTimer);
   // Presentation, sensors, warp and bookkeeping
   v("trailX", s.trailX); v("trailY", s.trailY); v("damageEffectFrame", s.damageEffectFrame);
   v("hitKind", s.hitKind); v("hitX", s.hitX); v("hitY", s.hitY); v("hitAngle", s.hitAngle);
@@ -115,6 +115,31 @@ void visitFields(Tlod& s, V&& v) {
   v("cloakLostReported", s.cloakLostReported);
 }
 
+template <class V>
+void visitFields(KeyDelays& d, V&& v) {
+  v("fleetList", d.fleetList); v("warp", d.warp); v("pursuit", d.pursuit); v("subsystem", d.subsystem);
+  v("nextTarget", d.nextTarget); v("nearestEnemy", d.nearestEnemy); v("beams", d.beams);
+  v("tractor", d.tractor); v("warheads", d.warheads); v("torpedoMode", d.torpedoMode);
+  v("pulseMode", d.pulseMode); v("shieldBoost", d.shieldBoost); v("weaponsUp", d.weaponsUp);
+  v("weaponsDown", d.weaponsDown); v("shieldsUp", d.shieldsUp); v("shieldsDown", d.shieldsDown);
+  v("enginesUp", d.enginesUp); v("enginesDown", d.enginesDown);
+}
+
+template <class V>
+void visitFields(HelmFlashes& f, V&& v) {
+  v("turnLeft", f.turnLeft); v("turnRight", f.turnRight); v("speedUp", f.speedUp);
+  v("slowDown", f.slowDown); v("hardTurnLeft", f.hardTurnLeft); v("hardTurnRight", f.hardTurnRight);
+}
+
+template <class V>
+void visitFields(ReportLatches& l, V&& v) {
+  v("exhaustedReported", l.exhaustedReported); v("theirArmourHalf", l.theirArmourHalf);
+  v("theirHullDamaged", l.theirHullDamaged); v("theirHullSevere", l.theirHullSevere);
+  v("theirHullBreached", l.theirHullBreached); v("targetDestroyed", l.targetDestroyed);
+  v("ourArmourHalf", l.ourArmourHalf); v("ourHullDamaged", l.ourHullDamaged);
+  v("ourHullSevere", l.ourHullSevere); v("ourHullBreached", l.ourHullBreached);
+}
+
 // Form and program-level fields (the ships are dumped separately).
 template <class V>
 void visitFields(TForm1& f, V&& v) {
@@ -139,6 +164,8 @@ void visitFields(TForm1& f, V&& v) {
   v("FrontEndState", f.FrontEndState); v("CreditOrder", f.CreditOrder);
   v("HudMode", f.HudMode); v("HudKeyDelay", f.HudKeyDelay);
   v("SingleKeyDelay", f.SingleKeyDelay); v("SalvoKeyDelay", f.SalvoKeyDelay);
+  v("PulseKeyDelay", f.PulseKeyDelay); v("Delays", f.Delays); v("Flashes", f.Flashes);
+  v("FleetListShown", f.FleetListShown); v("Latches", f.Latches); v("ReportTimers", f.ReportTimers);
   v("AssetsPending", f.AssetsPending); v("SideInStasis", f.SideInStasis);
   v("StasisTimer", f.StasisTimer); v("PanelLayout", f.PanelLayout);
   v("TabWidth", f.TabWidth); v("TabTop", f.TabTop); v("StripTop", f.StripTop);
@@ -154,6 +181,7 @@ void visitFields(TForm1& f, V&& v) {
   v("ScenarioName", f.ScenarioName); v("FleetTotal", f.FleetTotal);
   v("SideCount", f.SideCount); v("SideOneClass", f.SideOneClass);
   v("SideTwoClass", f.SideTwoClass); v("SideOneTarget", f.SideOneTarget);
+  v("AutotargetStart", f.AutotargetStart);
   v("SideStrength", f.SideStrength); v("StatTotals", f.StatTotals);
   v("UserEdit", f.UserEdit.text); v("PasswordEdit", f.PasswordEdit.text);
   v("Edit1", f.Edit1.text); v("Timer.enabled", f.Timer.enabled);

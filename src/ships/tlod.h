@@ -170,6 +170,7 @@ class Tlod {
   byte hasCloak = 0;
   byte side = 0;  // 1 the player's fleet, 2 the enemy
   std::int32_t aiOrder = 0;
+  std::int32_t aiOrderTimer = 0;  // ticks until the captain's next free decision
 
   // --- Presentation, sensors, warp and bookkeeping
   Array1<Array1<std::int32_t, 16>, 3> trailX{};

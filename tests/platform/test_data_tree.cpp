@@ -5,7 +5,7 @@
 
 #include "platform/data_error.h"
 #include "platform/data_tree.h"
-#include "platform/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace vx {
 namespace {

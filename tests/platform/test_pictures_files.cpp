@@ -9,7 +9,7 @@
 #include "platform/data_error.h"
 #include "platform/picture_encoders.h"
 #include "platform/picture_file.h"
-#include "platform/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace vx {
 namespace {

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <string>
 
-#include "platform/temp_dir.h"
+#include "support/temp_dir.h"
 #include "platform/wav_file.h"
 
 namespace vx {

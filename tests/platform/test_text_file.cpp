@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "platform/data_error.h"
-#include "platform/temp_dir.h"
+#include "support/temp_dir.h"
 #include "platform/text_file.h"
 
 namespace vx {

@@ -1,5 +1,7 @@
 #include "assetgen/asset_output.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <stdexcept>
 
@@ -16,6 +18,20 @@ void writeFile(const std::filesystem::path& file, const std::vector<unsigned cha
 }
 
 }  // namespace
+
+std::string AssetOutput::dataPath(std::string_view gamePath, std::string_view extension) {
+  for (const std::string_view prefix : {"\\data\\", "data\\", "/data/", "data/"})
+    if (gamePath.starts_with(prefix)) {
+      gamePath.remove_prefix(prefix.size());
+      break;
+    }
+  std::string path(gamePath);
+  std::replace(path.begin(), path.end(), '\\', '/');
+  const auto fileStart = path.rfind('/') + 1;  // 0 when there is no folder
+  std::transform(path.begin(), path.begin() + std::ptrdiff_t(fileStart), path.begin(),
+                 [](unsigned char c) { return char(std::tolower(c)); });
+  return path + std::string(extension);
+}
 
 AssetOutput::AssetOutput(std::filesystem::path contentDir, std::filesystem::path dataDir)
     : content_(std::move(contentDir)), data_(std::move(dataDir)) {}

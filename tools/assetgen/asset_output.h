@@ -15,6 +15,12 @@ class AssetOutput {
 
   const std::filesystem::path& contentDir() const { return content_; }
 
+  // The data path of a file the game names by a game path:
+  // "\data\menu\Synthex\Cube", ".bmp" -> "menu/synthex/Cube.bmp". Folders
+  // are written in lower case so that differently spelled game paths (which
+  // the game resolves without regard to case) always meet in one folder.
+  static std::string dataPath(std::string_view gamePath, std::string_view extension = "");
+
   // Game paths are relative to the data folder and use '/', e.g.
   // "game/effects/explosion.bmp". Pictures are composited over black.
   void bmp(std::string_view path, art::ArtImage& image, TColor background = colors::black);

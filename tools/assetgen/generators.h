@@ -10,5 +10,6 @@ void generateLoadingPictures(AssetOutput& out); // loading/
 void generateInterface(AssetOutput& out);       // game/interface/ pictures and panel.txt
 void generateMenu(AssetOutput& out);            // menu/orvis/ pictures, login frame, insignia
 void generateEmblems(AssetOutput& out);         // menu/znak1..8
+void generateShips(AssetOutput& out);           // every ship class: definitions, texts, pictures
 
 }  // namespace vx::assetgen

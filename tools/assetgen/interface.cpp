@@ -18,13 +18,10 @@ static_assert(panel::kWingWidth + panel::kPanelWidth + panel::kWingWidth == 1024
 
 // The data path of the panel file whose game path ends in "\<name>".
 std::string panelFilePath(std::string_view name) {
-  constexpr std::string_view kDataFolder = "\\data\\";
   for (const assets::PanelFile& file : assets::kPanelFiles) {
     const std::string_view path = file.path;
     if (!path.ends_with("\\" + std::string(name))) continue;
-    std::string relative(path.substr(path.starts_with(kDataFolder) ? kDataFolder.size() : 0));
-    for (char& c : relative) c = c == '\\' ? '/' : c;
-    return relative + ".bmp";
+    return AssetOutput::dataPath(path, ".bmp");
   }
   throw std::logic_error("no panel file named " + std::string(name));
 }

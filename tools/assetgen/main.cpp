@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     vx::assetgen::generateInterface(out);
     vx::assetgen::generateMenu(out);
     vx::assetgen::generateEmblems(out);
+    vx::assetgen::generateShips(out);
     std::printf("vexlor-assets: %d files written to %s\n", out.filesWritten(), argv[2]);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "vexlor-assets: %s\n", error.what());

@@ -21,15 +21,6 @@ void writePicture(AssetOutput& out, const std::string& path, art::ArtImage& imag
   out.bmp(path, image);
 }
 
-// "\data\menu\orvis\pecky1" -> "menu/orvis/pecky1.bmp"
-std::string dataPathOf(std::string_view gamePath) {
-  constexpr std::string_view kDataFolder = "\\data\\";
-  if (gamePath.starts_with(kDataFolder)) gamePath.remove_prefix(kDataFolder.size());
-  std::string path(gamePath);
-  std::replace(path.begin(), path.end(), '\\', '/');
-  return path + ".bmp";
-}
-
 // Every table entry must be painted exactly once, and nothing else.
 void writeMenuPictures(AssetOutput& out, std::vector<NamedPicture> pictures) {
   if (pictures.size() != assets::kMenuPictures.size())
@@ -50,9 +41,9 @@ void generateMenu(AssetOutput& out) {
   writeMenuPictures(out, std::move(pictures));
   for (auto& piece : paintLoginFrame()) writePicture(out, std::string(kMenuFolder) + piece.name + ".bmp", piece.image);
   art::ArtImage lowerRanks = paintLowerRanks();
-  writePicture(out, dataPathOf(menu::kLowerRankFile.path), lowerRanks);
+  writePicture(out, AssetOutput::dataPath(menu::kLowerRankFile.path, ".bmp"), lowerRanks);
   art::ArtImage upperRanks = paintUpperRanks();
-  writePicture(out, dataPathOf(menu::kUpperRankFile.path), upperRanks);
+  writePicture(out, AssetOutput::dataPath(menu::kUpperRankFile.path, ".bmp"), upperRanks);
 }
 
 }  // namespace vx::assetgen

@@ -1,0 +1,7 @@
+#include "ai/ship_ai.h"
+
+namespace vx {
+
+void shipAi(TForm1&, int) {}
+
+}  // namespace vx

@@ -1,0 +1,11 @@
+#pragma once
+// Handing over from the front end to a battle.
+#include "shell/form.h"
+
+namespace vx {
+
+// Stops the menu, shows a loading picture, creates the battle from the fleet
+// setup and starts the battle timer on the loading-quote screen.
+void startBattle(TForm1& form);
+
+}  // namespace vx

@@ -1,0 +1,62 @@
+#pragma once
+// Where the status panel marks each weapon mount of the player's class on its
+// wireframe. The tables are written by the asset generator from the same hull
+// designs that place the mounts, and read once at start-up.
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/data_tree.h"
+
+namespace vx {
+
+// A beam emitter's mark: a short stroke (panel pixels from the panel's corner).
+struct BeamMark {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// A launcher's or cannon's row of slot marks: slot k sits 8k pixels from the
+// base along x or along y.
+struct SlotRow {
+  int x = 0, y = 0;
+  bool alongX = true;
+
+  struct Point {
+    int x, y;
+  };
+  Point slot(int k) const { return alongX ? Point{x + 8 * k, y} : Point{x, y + 8 * k}; }
+};
+
+class MountTables {
+ public:
+  // Reads "\data\game\interface\mounts.txt"; throws DataError naming the line.
+  static MountTables load(const DataTree& files);
+
+  // The marks of a class, or nullptr for a mount the tables do not list. When
+  // several classes share a name (the starbases are all "SB"), the wireframe
+  // on the panel tells them apart.
+  const BeamMark* beam(std::string_view className, std::string_view wireframe, int emitter) const;
+  const SlotRow* tube(std::string_view className, std::string_view wireframe, int group, int launcher) const;
+  const SlotRow* cannon(std::string_view className, std::string_view wireframe, int group, int cannon) const;
+
+  int classCount() const;
+
+  // Rows by group 1..4 and launcher or cannon 1..12 (index 0 unused).
+  using SlotRows = std::array<std::array<std::optional<SlotRow>, 13>, 5>;
+
+ private:
+  struct ClassMarks {
+    std::string wireframe;
+    std::array<std::optional<BeamMark>, 21> beams{};
+    SlotRows tubes{};
+    SlotRows cannons{};
+  };
+  const ClassMarks* find(std::string_view className, std::string_view wireframe) const;
+
+  std::unordered_map<std::string, std::vector<ClassMarks>> byClass_;
+};
+
+}  // namespace vx

@@ -1,0 +1,10 @@
+#pragma once
+// A ship's shield arcs drawn round its hull, then its shields and energy
+// regenerating.
+#include "shell/form.h"
+
+namespace vx {
+
+void shieldArcStep(TForm1& form, int n);
+
+}  // namespace vx

@@ -1,0 +1,9 @@
+#pragma once
+// The brackets round the player's target and the ship numbers of the fleet list.
+#include "shell/form.h"
+
+namespace vx {
+
+void zamerovaciukazatel(TForm1& form);
+
+}  // namespace vx

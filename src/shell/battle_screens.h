@@ -1,0 +1,12 @@
+#pragma once
+// What the battle shows while it is frozen, and over it when ship 1 is gone.
+#include "shell/form.h"
+
+namespace vx {
+
+// The frozen battlefield with the pause plate.
+void drawPauseScreen(TForm1& form);
+// The caption shown while the player watches without a ship.
+void drawObservationMode(TForm1& form);
+
+}  // namespace vx

@@ -1,0 +1,9 @@
+#pragma once
+// Smoke from a damaged ship's engine points, trailing behind it.
+#include "shell/form.h"
+
+namespace vx {
+
+void drawSmokeTrails(TForm1& form);
+
+}  // namespace vx

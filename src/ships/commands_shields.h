@@ -1,0 +1,10 @@
+#pragma once
+// Shield reinforcement: the arrows pour ship 1's energy into one shield arc.
+#include "shell/form.h"
+#include "ships/commands_keys.h"
+
+namespace vx {
+
+void shieldReinforcement(TForm1& form, const CommandKeys& keys);
+
+}  // namespace vx

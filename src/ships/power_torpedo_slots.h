@@ -1,0 +1,18 @@
+#pragma once
+// Walks the torpedo slots that can hold a warhead: those of the launchers in
+// use in the ship's present torpedo groups.
+#include "ships/tlod.h"
+
+namespace vx {
+
+// Calls fn(slot) for each slot; Ship is Tlod or const Tlod.
+template <class Ship, class Fn>
+void forEachTorpedoSlot(Ship& ship, Fn&& fn) {
+  for (auto& group : ship.torpedoGroups) {
+    if (!group.present) continue;
+    for (int launcher = 1; launcher <= group.launcherCount; ++launcher)
+      for (int slot = 1; slot <= group.slotCount[launcher]; ++slot) fn(group.slots[launcher][slot]);
+  }
+}
+
+}  // namespace vx

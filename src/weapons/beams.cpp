@@ -1,0 +1,7 @@
+#include "weapons/beams.h"
+
+namespace vx {
+
+void beamStep(TForm1&, int) {}
+
+}  // namespace vx

@@ -1,0 +1,96 @@
+#include "assetgen/ships/ship_texts.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+
+namespace vx::assetgen::ships {
+
+namespace {
+
+constexpr std::size_t kPanelWidth = 46;  // characters per info-panel line
+constexpr std::size_t kMostLines = 59;
+
+std::string number(double value) {
+  char text[32];
+  return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
+int mountCount(const std::array<std::vector<Mount>, 4>& groups) {
+  int count = 0;
+  for (const auto& group : groups) count += int(group.size());
+  return count;
+}
+
+std::vector<std::string> statLines(const ShipSpec& spec, const ShipLayout& layout) {
+  std::vector<std::string> lines = {
+      "Shields : " + number(spec.shields[0]) + " / " + number(spec.shields[1]) + " / " +
+          number(spec.shields[2]) + " / " + number(spec.shields[3]),
+      "Armour : " + number(spec.armour) + "    Hull : " + number(spec.hull),
+      "Top speed : " + number(spec.maxSpeed) + "    Turn rate : " + std::to_string(spec.turnRate),
+  };
+  if (spec.hasTorpedoes)
+    lines.push_back("Torpedo launchers : " + std::to_string(mountCount(layout.tubes)) + "    Warheads : " +
+                    std::to_string(spec.torpedoes.stockSpecial + spec.torpedoes.stockStandard));
+  if (spec.hasPulse) lines.push_back("Pulse cannons : " + std::to_string(mountCount(layout.cannons)));
+  if (spec.hasBeams) lines.push_back("Beam emitters : " + std::to_string(layout.beams.size()));
+  if (spec.cloak) lines.push_back("Cloaking device");
+  return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> wrapped(const std::string& paragraph, std::size_t width) {
+  std::vector<std::string> lines;
+  std::istringstream words(paragraph);
+  std::string line;
+  for (std::string word; words >> word;) {
+    if (!line.empty() && line.size() + 1 + word.size() > width) {
+      lines.push_back(line);
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+std::vector<std::string> descriptionLines(const ShipSpec& spec, const ShipLayout& layout) {
+  std::vector<std::string> lines = {spec.className, spec.role, ""};
+  for (auto& line : statLines(spec, layout)) lines.push_back(std::move(line));
+  for (const auto& paragraph : spec.about) {
+    lines.emplace_back();
+    for (auto& line : wrapped(paragraph, kPanelWidth)) lines.push_back(std::move(line));
+  }
+  if (lines.size() > kMostLines) throw std::runtime_error(spec.source + ": the description is too long for the menu");
+  lines.emplace_back("#");
+  return lines;
+}
+
+std::vector<std::string> factionLines(const std::filesystem::path& contentFile) {
+  std::ifstream in(contentFile);
+  if (!in) throw std::runtime_error("cannot read " + contentFile.string());
+  std::vector<std::string> lines;
+  std::string paragraph;
+  const auto flush = [&] {
+    if (paragraph.empty()) return;
+    if (!lines.empty()) lines.emplace_back();
+    for (auto& line : wrapped(paragraph, kPanelWidth)) lines.push_back(std::move(line));
+    paragraph.clear();
+  };
+  for (std::string line; std::getline(in, line);) {
+    if (line.find_first_not_of(" \r") == std::string::npos) {
+      flush();
+      continue;
+    }
+    paragraph += (paragraph.empty() ? "" : " ") + line;
+  }
+  flush();
+  if (lines.size() > kMostLines) throw std::runtime_error(contentFile.string() + ": too long for the menu");
+  lines.emplace_back("#");
+  return lines;
+}
+
+}  // namespace vx::assetgen::ships

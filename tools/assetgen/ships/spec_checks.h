@@ -1,0 +1,13 @@
+#pragma once
+// The rules the class table must keep: the catalogue's names and fixed roles,
+// the limits of the ship record, and equal mounts for classes sharing pictures.
+#include <vector>
+
+#include "assetgen/ships/ship_spec.h"
+
+namespace vx::assetgen::ships {
+
+// Throws std::runtime_error naming the entry that breaks a rule.
+void checkSpecs(const std::vector<ShipSpec>& specs);
+
+}  // namespace vx::assetgen::ships
