@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     std::printf("%s", vx::usageText());
     return 0;
   }
+  if (const auto status = vx::runTool(options)) return *status;
   std::unique_ptr<vx::Backend> backend;
   try {
     backend = options.headless

@@ -11,14 +11,18 @@ constexpr int kPausePlate = 41;
 constexpr TColor kCaptionBlue = rgbColor(0, 160, 255);
 }  // namespace
 
-void drawPauseScreen(TForm1& form) {
-  vykreslihvezdy(form);
+void drawFrozenBattlefield(TForm1& form) {
+  vykreslihvezdy(form);  // paused: the stars are drawn, not moved
   form.Draw.canvas().release();
   drawMapObjects(form);
   for (int n = 1; n <= form.ShipCount; ++n) {
     const Tlod& ship = form.Ships[n];
     if (ship.hull > 0) drawShipAt(form, ship, roundToInt(ship.x), roundToInt(ship.y));
   }
+}
+
+void drawPauseScreen(TForm1& form) {
+  drawFrozenBattlefield(form);
   form.ImageListPanel[kPausePlate].draw(form.Draw.surface(), form.ScreenWidth / 2 - 168, 350, 0);
   form.DXWaveList1.stop("tractor");
 }

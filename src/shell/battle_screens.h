@@ -4,6 +4,8 @@
 
 namespace vx {
 
+// The battlefield standing still: stars, map objects and the living ships.
+void drawFrozenBattlefield(TForm1& form);
 // The frozen battlefield with the pause plate.
 void drawPauseScreen(TForm1& form);
 // The caption shown while the player watches without a ship.

@@ -23,6 +23,7 @@ struct KeyDelays {
   int weaponsUp = 0, weaponsDown = 0;   // Insert, Delete
   int shieldsUp = 0, shieldsDown = 0;   // Home, End
   int enginesUp = 0, enginesDown = 0;   // Page Up, Page Down
+  int pause = 0;                        // Esc: once per press
 };
 
 // Helm keys that acted this tick; the status panel flashes them and clears them.

@@ -1,8 +1,6 @@
 #include "shell/loading_quote.h"
 
-#include "shell/map_view.h"
-#include "shell/rounding.h"
-#include "shell/ship_drawing.h"
+#include "shell/battle_screens.h"
 
 namespace vx {
 
@@ -11,13 +9,7 @@ constexpr TColor kQuoteBlue = rgbColor(0, 160, 255);
 }  // namespace
 
 void randomquote(TForm1& form) {
-  vykreslihvezdy(form);
-  form.Draw.canvas().release();
-  drawMapObjects(form);
-  for (int n = 1; n <= form.ShipCount; ++n) {
-    const Tlod& ship = form.Ships[n];
-    if (ship.hull > 0) drawShipAt(form, ship, roundToInt(ship.x), roundToInt(ship.y));
-  }
+  drawFrozenBattlefield(form);
   const int margin = form.ScreenWidth == 800 ? 60 : 180;
   Canvas& canvas = form.Draw.canvas();
   canvas.brush = {colors::black, BrushStyle::Solid};

@@ -16,16 +16,20 @@
 
 namespace vx {
 
+std::optional<int> runTool(const ProgramOptions& options) {
+  if (!options.listShips && options.dumpSoundsDir.empty()) return std::nullopt;
+  try {
+    if (options.listShips) listShips(DataTree(executableDirectory()), std::cout);
+    if (!options.dumpSoundsDir.empty()) exportBuiltInSounds(options.dumpSoundsDir);
+  } catch (const DataError& error) {
+    std::fprintf(stderr, "vexlor: %s\n", error.what());
+    return 1;
+  }
+  return 0;
+}
+
 int runGame(const ProgramOptions& options, Backend& backend) {
   try {
-    if (options.listShips) {
-      listShips(DataTree(executableDirectory()), std::cout);
-      return 0;
-    }
-    if (!options.dumpSoundsDir.empty()) {
-      exportBuiltInSounds(options.dumpSoundsDir);
-      return 0;
-    }
     TForm1 form(backend, DataTree(executableDirectory()), options.seed);
     FormCreate(form);
     if (options.battle()) {

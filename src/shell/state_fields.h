@@ -122,7 +122,7 @@ void visitFields(KeyDelays& d, V&& v) {
   v("tractor", d.tractor); v("warheads", d.warheads); v("torpedoMode", d.torpedoMode);
   v("pulseMode", d.pulseMode); v("shieldBoost", d.shieldBoost); v("weaponsUp", d.weaponsUp);
   v("weaponsDown", d.weaponsDown); v("shieldsUp", d.shieldsUp); v("shieldsDown", d.shieldsDown);
-  v("enginesUp", d.enginesUp); v("enginesDown", d.enginesDown);
+  v("enginesUp", d.enginesUp); v("enginesDown", d.enginesDown); v("pause", d.pause);
 }
 
 template <class V>

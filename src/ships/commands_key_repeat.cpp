@@ -23,6 +23,7 @@ void countDownRepeatCounters(TForm1& form, const CommandKeys& keys) {
       {keys.weaponsUp, d.weaponsUp},         {keys.weaponsDown, d.weaponsDown},
       {keys.shieldsUp, d.shieldsUp},         {keys.shieldsDown, d.shieldsDown},
       {keys.enginesUp, d.enginesUp},         {keys.enginesDown, d.enginesDown},
+      {keys.pause, d.pause},
   };
   for (const Repeat& repeat : repeats) countDown(repeat.held, repeat.counter);
 }

@@ -12,6 +12,7 @@ namespace vx {
 constexpr int kToggleDelay = 10;  // view toggles, tractor, power steps
 constexpr int kModeDelay = 15;    // warheads and targeting modes
 constexpr int kOrderDelay = 20;   // warp, targeting, shield boosts, refusals
+constexpr int kUntilReleased = 1 << 30;  // acts once per press
 
 // One tick of a counter: it runs down while the key is held and clears when
 // the key is let go.

@@ -1,5 +1,6 @@
 #include "ships/commands_pause.h"
 
+#include "ships/commands_key_repeat.h"
 #include "ships/commands_rules.h"
 
 namespace vx {
@@ -15,12 +16,11 @@ bool anyTractorActive(const TForm1& form) {
 
 }  // namespace
 
-// One toggle per press. A tick never waits for the key to come up, so the
-// press is taken out of the input state: Esc reads as up until it is pressed
-// again.
+// One toggle per press. A tick never waits for the key to come up: the key's
+// counter holds it off until it is released.
 void pauseKey(TForm1& form, const CommandKeys& keys) {
-  if (!keys.pause || form.QuoteShowing) return;
-  form.Input.setKey(Key::Esc, false);
+  if (!keyReady(keys.pause, form.Delays.pause) || form.QuoteShowing) return;
+  form.Delays.pause = kUntilReleased;
   form.Paused = !form.Paused;
   if (!form.Paused && anyTractorActive(form)) playSound(form, "tractor");
 }

@@ -18,11 +18,17 @@ namespace {
 constexpr int kSubsystems = 10;
 constexpr int kCloakingDevice = 9;
 
-// Indexed by targetSubsystem; the status panel shows the name and the report
-// reads "Targeting their <name>.".
+// Indexed by targetSubsystem: the name the status panel shows, and what the
+// gunners call the part when they report aiming at it.
 constexpr std::array<std::string_view, kSubsystems> kSubsystemNames = {
-    "Primary hull",  "Torpedo launchers", "Pulse cannons",        "Beam weapons",    "Engines",
-    "Energy source", "Shields emitters",  "Tractor beam emitter", "Sensors pallets", "Cloaking device",
+    "Primary hull",  "Torpedo launchers", "Pulse cannons", "Beam weapons", "Engines",
+    "Energy source", "Shields",           "Tractor beam",  "Sensors",      "Cloaking device",
+};
+constexpr std::array<std::string_view, kSubsystems> kAimingReports = {
+    "Targeting their Primary hull.",     "Targeting their Torpedo launchers.",    "Targeting their Pulse cannons.",
+    "Targeting their Beam weapons.",     "Targeting their Engines.",              "Targeting their Energy source.",
+    "Targeting their Shields emitters.", "Targeting their Tractor beam emitter.", "Targeting their Sensors pallets.",
+    "Targeting their Cloaking device.",
 };
 // Picking a new target shows the cloak under this shorter name.
 constexpr std::string_view kCloakingShort = "Cloaking";
@@ -59,7 +65,7 @@ void nextSubsystem(TForm1& form) {
   if (const Tlod* target = targetOf(form)) subsystem = skipMissingSubsystem(subsystem, *target);
   ship.targetSubsystem = byte(subsystem);
   ship.targetSubsystemName = kSubsystemNames[subsystem];
-  postUnlessNewest(form.ReportLines, "Targeting their " + ship.targetSubsystemName + ".");
+  postUnlessNewest(form.ReportLines, kAimingReports[subsystem]);
 }
 
 // Every ship from 2 up, wrapping; friendly ships are offered too. One round

@@ -15,8 +15,9 @@ void regenerateShieldsAndEnergy(Tlod& ship, bool paused);
 // Loads the other warhead kind (the Shift key) and refills every tube from it.
 void switchWarheads(TForm1& form, Tlod& ship);
 
-// Makes the nearest living enemy ship the target of ship n. If no enemy is
-// left, the target stays as it was.
+// Turns ship n towards its nearest enemies: ships are taken by distance,
+// nearest first, until ship n holds a living enemy (a living enemy target it
+// already holds stands). If no enemy is left, the target stays as it was.
 void retargetNearestEnemy(TForm1& form, int n);
 
 }  // namespace vx

@@ -2,14 +2,16 @@
 
 namespace vx {
 
-void post(ReportLog& lines, std::string_view text) {
-  if (lines[1] == text || lines[2] == text || lines[3] == text) return;
+bool post(ReportLog& lines, std::string_view text) {
+  if (lines[1] == text || lines[2] == text || lines[3] == text) return false;
   lines[4] = text;
+  return true;
 }
 
-void postUnlessNewest(ReportLog& lines, std::string_view text) {
-  if (lines[1] == text) return;
+bool postUnlessNewest(ReportLog& lines, std::string_view text) {
+  if (lines[1] == text) return false;
   lines[4] = text;
+  return true;
 }
 
 }  // namespace vx

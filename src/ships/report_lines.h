@@ -10,9 +10,10 @@ namespace vx {
 
 using ReportLog = Array1<std::string, 4>;
 
-// Waits the text unless one of the shown lines already holds it.
-void post(ReportLog& lines, std::string_view text);
+// Waits the text unless one of the shown lines already holds it; true when it
+// now waits.
+bool post(ReportLog& lines, std::string_view text);
 // Waits the text unless the newest shown line already holds it.
-void postUnlessNewest(ReportLog& lines, std::string_view text);
+bool postUnlessNewest(ReportLog& lines, std::string_view text);
 
 }  // namespace vx

@@ -19,7 +19,7 @@ void reportTorpedoesExhausted(TForm1& form, const Tlod& ship) {
   if (kind != kSpecialWarhead && kind != kStandardWarhead) return;
   if (ship.torpedoStock[kind] >= 1 || anyTubeArmed(ship)) return;
   // The standard magazine is reported once, until the special one is loaded
-  // again; the special one as often as the line is pushed out.
+  // again; the special one whenever its line is no longer the newest.
   if (kind == kStandardWarhead) {
     if (form.Latches.exhaustedReported) return;
     form.Latches.exhaustedReported = 1;

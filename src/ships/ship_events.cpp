@@ -39,8 +39,9 @@ void reportTargetCloak(TForm1& form, const Tlod& ship, const Tlod& target) {
   ReportLog& lines = form.ReportLines;
   if (target.cloaked && target.opacity > 200 && target.hull > 0 && target.side == kEnemySide &&
       ship.sensorState == kIntact && ship.hull > 0) {
-    post(lines, "They are cloaking, sir. Beginning tachyon scan.");
-    if (form.SoundOn) form.DXWaveList1.play("SensorSweep", 0);
+    // One sweep per cloaking, not a restart on every tick the report stands.
+    if (post(lines, "They are cloaking, sir. Beginning tachyon scan.") && form.SoundOn)
+      form.DXWaveList1.play("SensorSweep", 0);
   }
   if (!target.cloaked && target.opacity < 100 && target.className != special::kFalchion)
     post(lines, "Ship decloaking !!");

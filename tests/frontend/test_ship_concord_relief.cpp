@@ -84,7 +84,7 @@ TEST(ShipConcordRelief, LightsGlowIntoTheBlackAndFadeOutCleanly) {
   cairo_fill(relief.light());
   ArtImage sprite = rendered(relief);
   EXPECT_GT(brightness(sprite.argb(10, 20)), 200);
-  EXPECT_GT(brightness(sprite.argb(14, 20)), 0);  // the halo beyond the lamp itself
+  EXPECT_GT(brightness(sprite.argb(12, 20)), 0);  // the halo just beyond the lamp itself
   EXPECT_EQ(sprite.argb(35, 35), 0u);
   // Light is stored as light: no pixel is brighter than it is opaque.
   for (int y = 0; y < kSize; ++y)

@@ -60,10 +60,36 @@ TEST(Program, GalleryTurnsThroughEveryPageAndEnds) {
   EXPECT_FALSE(fs::exists(scratch("frames") / "frame_000400.png")) << "the gallery should end before";
 }
 
+TEST(Program, AScriptedBattleFliesShipOne) {
+  const fs::path script = scratch("battle.script");
+  std::ofstream(script) << "3 key-down Enter\n4 key-up Enter\n"
+                           "10 key-down Num8\n40 key-up Num8\n"
+                           "50 key-down Num6\n55 key-up Num6\n";
+  ProgramOptions options = parseCommandLine({"--headless", "--ticks", "80", "--seed", "5", "--battle", "3/42",
+                                             "--state-json", scratch("battle.json").string()});
+  auto backend = makeHeadlessBackend({script.string(), "", 1});
+  ASSERT_EQ(runGame(options, *backend), 0);
+
+  std::ifstream in(options.stateJsonFile);
+  const auto state = nlohmann::json::parse(in);
+  EXPECT_EQ(state["QuoteShowing"], 0);
+  EXPECT_EQ(state["ShipCount"], 2);
+  EXPECT_EQ(state["StarCount"], 400);
+  const auto& ship1 = state["Ships"][0];
+  const auto& ship2 = state["Ships"][1];
+  EXPECT_GT(ship1["speed"].get<double>(), 0) << "ship 1 accelerated";
+  EXPECT_EQ(ship1["heading"].get<int>(), 5 * ship1["turnRate"].get<int>()) << "five ticks of turning";
+  EXPECT_EQ(ship1["x"], state["CentreX"]) << "ship 1 stays at the centre";
+  EXPECT_LT(ship2["x"].get<double>(), state["CentreX"].get<double>() + 500) << "the world moved against ship 1";
+  EXPECT_EQ(state["ReportLines"].size(), 4u);
+}
+
 TEST(CommandLine, RefusesWhatItDoesNotKnow) {
   const std::vector<std::vector<std::string>> bad = {
       {"--frobnicate"}, {"--ticks"}, {"--headless", "--ticks", "0"},
       {"--headless", "--ticks", "12x"}, {"--seed", "-1"}, {"--ticks", "5"},
+      {"--battle", "3/"}, {"--battle", "3,81/4"}, {"--battle", "1,2,3,4,5,6/7,8,9,10,11"},
+      {"--battle", "1,2,3,4,5,6,7,8,9,10/11"}, {"--battle", "3"}, {"--sound", "5"},
   };
   for (const auto& args : bad) EXPECT_THROW(parseCommandLine(args), UsageError) << args[0];
   const auto options = parseCommandLine({"--headless", "--ticks", "30", "--seed", "9", "--frame-every", "3"});

@@ -59,9 +59,7 @@ class PlayerCommandsTest : public ::testing::Test {
     form.ReportLines[4].clear();
   }
 
-  int timesPlayed(std::string_view sound) const {
-    return int(std::ranges::count(form.DXWaveList1.played(), sound));
-  }
+  int timesPlayed(std::string_view sound) const { return testing::timesPlayed(form, sound); }
 
   Tlod& own() { return form.Ships[1]; }
   Tlod& enemy() { return form.Ships[2]; }

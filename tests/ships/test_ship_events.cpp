@@ -94,14 +94,17 @@ TEST_F(ShipEventsTest, ReportsAboutCloaksCoresAndTractor) {
   }
 }
 
-TEST_F(ShipEventsTest, TachyonScanSoundsOnlyWithSoundOn) {
+TEST_F(ShipEventsTest, TachyonScanSweepsOncePerCloakingAndOnlyWithSoundOn) {
   target().cloaked = 1;
   target().opacity = 220;
-  tick();
+  tick(3);
   EXPECT_EQ(timesPlayed("SensorSweep"), 0);
+  resetBattle();
+  target().cloaked = 1;
+  target().opacity = 220;
   form.SoundOn = 1;
-  tick();
-  EXPECT_EQ(timesPlayed("SensorSweep"), 1);
+  tick(5);
+  EXPECT_EQ(timesPlayed("SensorSweep"), 1) << "not restarted while the report stands";
 }
 
 TEST_F(ShipEventsTest, CloakFailureIsReportedOnceUntilRepaired) {

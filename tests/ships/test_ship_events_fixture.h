@@ -41,9 +41,7 @@ class ShipEventsTest : public ::testing::Test {
     for (int t = 0; t < ticks; ++t) shipEvents(form);
   }
 
-  int timesPlayed(std::string_view sound) const {
-    return int(std::ranges::count(form.DXWaveList1.played(), sound));
-  }
+  int timesPlayed(std::string_view sound) const { return testing::timesPlayed(form, sound); }
 
   Tlod& own() { return form.Ships[1]; }
   Tlod& target() { return form.Ships[2]; }

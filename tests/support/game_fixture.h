@@ -1,7 +1,9 @@
 #pragma once
 // A whole game on the headless backend, reading the generated data tree
 // beside the test executable.
+#include <algorithm>
 #include <memory>
+#include <string_view>
 
 #include "platform/backend.h"
 #include "platform/data_tree.h"
@@ -13,5 +15,10 @@ struct HeadlessGame {
   std::unique_ptr<Backend> backend = makeHeadlessBackend({});
   TForm1 form{*backend, DataTree(executableDirectory()), 12345u};
 };
+
+// How often a sound was played so far.
+inline int timesPlayed(const TForm1& form, std::string_view sound) {
+  return int(std::ranges::count(form.DXWaveList1.played(), sound));
+}
 
 }  // namespace vx::testing

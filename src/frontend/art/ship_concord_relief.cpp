@@ -14,6 +14,10 @@ namespace {
 // The lamp: upper left of the picture, about 40 degrees above the hull.
 constexpr double kLightX = -0.5494, kLightY = -0.5494, kLightZ = 0.6318;
 constexpr double kLightAcross = 0.777;  // the length of (kLightX, kLightY)
+
+// Glow fainter than this is dropped: over the stars it would only leave a
+// fringe of near-black specks. Above it the glow fades out smoothly.
+constexpr double kGlowCutoff = 0.07;
 // Half-way between the lamp and the viewer, for highlights.
 constexpr double kHalfX = -0.3016, kHalfY = -0.3016, kHalfZ = 0.9045;
 
@@ -214,9 +218,12 @@ Rgb ShipRelief::shaded(int x, int y, const Rgb& albedo, double surroundings, con
 
 void ShipRelief::render(ArtImage& sprite, const ReliefLook& look) {
   cairo_surface_flush(colour_.surface());
-  const LightField glow = LightField::fromImage(light_);
-  LightField halo = glow;
+  LightField shine = LightField::fromImage(light_);
+  LightField halo = shine;
   blur(halo, look.haloSigma);
+  shine.addField(halo, 0, 0, look.haloGain);
+  // Beyond the hull only light shows, stored as the art kit stores light.
+  ArtImage glow = shine.toImage(kGlowCutoff);
   ScalarField surroundings({0, 0, width_, height_});
   for (int y = 0; y < height_; ++y)
     for (int x = 0; x < width_; ++x) surroundings.at(x, y) = heights_[std::size_t(y * width_ + x)];
@@ -225,17 +232,14 @@ void ShipRelief::render(ArtImage& sprite, const ReliefLook& look) {
   cairo_surface_flush(sprite.surface());
   for (int y = 0; y < height_; ++y) {
     const std::uint32_t* colourRow = pixelRow(colour_, y);
+    const std::uint32_t* glowRow = pixelRow(glow, y);
     std::uint32_t* out = pixelRow(sprite, y);
     for (int x = 0; x < width_; ++x) {
-      const Rgb shine = glow.at(x, y) + halo.at(x, y) * look.haloGain;
       if (alphaOf(colourRow[x]) < 0.5) {
-        // Beyond the hull only light shows, fading cleanly into black.
-        const Rgb c = burnOut(shine);
-        const double level = maxChannel(c);
-        out[x] = level <= kCleanBlack ? 0 : packed(c * (1 / level), level);
+        out[x] = glowRow[x];
         continue;
       }
-      const Rgb c = burnOut(shaded(x, y, colourOf(colourRow[x]), surroundings.at(x, y), look) + shine);
+      const Rgb c = burnOut(shaded(x, y, colourOf(colourRow[x]), surroundings.at(x, y), look) + shine.at(x, y));
       out[x] = packed({std::max(c.r, look.floor.r), std::max(c.g, look.floor.g), std::max(c.b, look.floor.b)}, 1);
     }
   }

@@ -75,7 +75,7 @@ Blueprint platform() {
 Blueprint raider() {
   Blueprint b;
   b.aspect = 0.56;
-  b.add(Plate{box(0.02, 0.06, -0.2, 0.14), Tone::Metal, 0.03, 0.015, Trace::Detail});
+  b.add(Plate{box(0.02, 0.06, -0.3, 0.14), Tone::Metal, 0.03, 0.015, Trace::Detail});
   b.add(Plate{box(-0.12, -0.06, -0.3, -0.14), Tone::Metal, 0.03, 0.015, Trace::Detail});
   b.add(Plate{capsule(0.12, -0.46, 0.16, 0.06), Tone::Armour, 0.06, 0.05});
   b.add(Plate{capsule(-0.04, -0.44, -0.16, 0.045), Tone::Panel, 0.05, 0.04});
