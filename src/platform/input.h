@@ -97,9 +97,16 @@ enum class MouseButton { Left, Right, Middle };
 
 class InputState {
  public:
-  void setKey(Key key, bool down) { held_.set(std::size_t(key), down); }
-  bool key(Key key) const { return held_.test(std::size_t(key)); }
+  // A key pressed since the last tick counts as down for that tick, even if it
+  // was already let go: a quick tap between two samples is never lost.
+  void setKey(Key key, bool down) {
+    held_.set(std::size_t(key), down);
+    if (down) tapped_.set(std::size_t(key));
+  }
+  bool key(Key key) const { return held_.test(std::size_t(key)) || tapped_.test(std::size_t(key)); }
   void releaseAll() { held_.reset(); }
+  // Called after every tick: from now on only keys still held count.
+  void endTick() { tapped_.reset(); }
 
   // Bound states: up = Num8, down = Num2, left = Num4, right = Num6.
   bool up() const;
@@ -117,6 +124,7 @@ class InputState {
 
  private:
   std::bitset<std::size_t(Key::Count)> held_;
+  std::bitset<std::size_t(Key::Count)> tapped_;
   std::string text_;
 };
 

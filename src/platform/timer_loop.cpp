@@ -83,6 +83,7 @@ void TimerLoop::tick(FrameTimer& timer) {
       ~TickScope() { flag = false; }
     } scope(inTick_);
     if (timer.onTimer) timer.onTimer();
+    input_.endTick();
   }
   const std::uint64_t now = backend_.nowMs();
   const auto interval = std::uint64_t(timer.intervalMs_);

@@ -124,6 +124,7 @@ TEST_F(HeadlessBackendTest, DeliversEachTicksEventsOnTheFollowingPump) {
             (std::vector<std::string>{"move 320 -4", "down left", "up right", "wheel -120"}));
 
   backend.beginTick(4);
+  input.endTick();
   backend.waitUntil(0, input, sink);  // waiting pumps too
   EXPECT_FALSE(input.up());
 }

@@ -59,3 +59,23 @@ TEST(InputState, TakeTextReturnsTypedTextOnce) {
 
 }  // namespace
 }  // namespace vx
+
+namespace vx {
+namespace {
+
+TEST(InputState, AQuickTapBetweenTwoTicksStillCountsForOneTick) {
+  InputState input;
+  input.setKey(Key::Enter, true);
+  input.setKey(Key::Enter, false);  // let go before the tick sampled it
+  EXPECT_TRUE(input.key(Key::Enter));
+  EXPECT_TRUE(input.button(24));
+  input.endTick();
+  EXPECT_FALSE(input.key(Key::Enter));
+
+  input.setKey(Key::Num8, true);  // held across ticks stays down
+  input.endTick();
+  EXPECT_TRUE(input.up());
+}
+
+}  // namespace
+}  // namespace vx

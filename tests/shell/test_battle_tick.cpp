@@ -11,7 +11,10 @@ struct RunningBattle : testing::HeadlessBattle {
   using HeadlessBattle::HeadlessBattle;
   void ticks(int count) {
     form.Paused = form.QuoteShowing = 0;
-    for (int t = 0; t < count; ++t) TimerTimer(form);
+    for (int t = 0; t < count; ++t) {
+      TimerTimer(form);
+      form.Input.endTick();
+    }
   }
 };
 

@@ -45,7 +45,10 @@ class PlayerCommandsTest : public ::testing::Test {
   }
   void release(std::initializer_list<Key> keys) { hold(keys, false); }
   void tick(int ticks = 1) {
-    for (int t = 0; t < ticks; ++t) playerCommands(form);
+    for (int t = 0; t < ticks; ++t) {
+      playerCommands(form);
+      form.Input.endTick();  // as the timer loop does after every tick
+    }
   }
   // Keys held for exactly one tick.
   void press(std::initializer_list<Key> keys) {
