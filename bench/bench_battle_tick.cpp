@@ -34,6 +34,38 @@ struct TenShipBattle {
   void keepSmoking() {
     for (int n = 1; n <= form.ShipCount; ++n) form.Ships[n].damageEffectFrame.fill(0);
   }
+
+  // Every ship orders every weapon to fire every tick and every weapon is
+  // ready again at once; defences are restored each tick so nobody dies and
+  // the shooting never stops.
+  void openFireForever() {
+    fresh = form.Ships;
+    for (Key key : {Key::C, Key::V, Key::Space}) form.Input.setKey(key, true);  // ship 1 fires by keys
+  }
+
+  void keepFiring() {
+    for (int n = 1; n <= form.ShipCount; ++n) {
+      Tlod& ship = form.Ships[n];
+      ship.fireBeams = ship.firePulse = ship.fireSalvo = 1;
+      rearm(ship);
+      ship.hull = fresh[n].hull;
+      ship.armour = fresh[n].armour;
+      ship.shield = fresh[n].shield;
+    }
+  }
+
+  static void rearm(Tlod& ship) {
+    for (int i = 1; i <= ship.beamCount; ++i)
+      if (!ship.beamFiring[i]) ship.beamCharge[i] = ship.beamMaxCharge[i];
+    for (TorpedoGroup& group : ship.torpedoGroups)
+      for (auto& tube : group.slots)
+        for (TorpedoSlot& slot : tube) slot.ready = 1;
+    for (PulseGroup& group : ship.pulseGroups)
+      for (auto& cannon : group.slots)
+        for (PulseSlot& slot : cannon) slot.reloadProgress = slot.reloadTime;
+  }
+
+  decltype(TForm1::Ships) fresh;
 };
 
 void BattleTickDrawn(benchmark::State& state) {
@@ -56,6 +88,17 @@ void BattleTickWithoutPicture(benchmark::State& state) {
   }
 }
 BENCHMARK(BattleTickWithoutPicture)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BattleTickAllWeaponsFiring(benchmark::State& state) {
+  TenShipBattle battle;
+  battle.openFireForever();
+  for (auto _ : state) {
+    battle.keepSmoking();
+    battle.keepFiring();
+    TimerTimer(battle.form);
+  }
+}
+BENCHMARK(BattleTickAllWeaponsFiring)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 }  // namespace vx

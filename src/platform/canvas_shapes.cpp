@@ -1,5 +1,5 @@
 // The canvas's pen and brush shapes, drawn with Cairo, but for thick straight
-// lines, which have a faster way of their own. Paths run through pixel centres
+// lines and thick circular arcs, which have a faster way of their own. Paths run through pixel centres
 // (integer + 0.5) so one-pixel lines cover whole pixels.
 #include <algorithm>
 #include <cmath>
@@ -7,6 +7,7 @@
 
 #include "platform/canvas.h"
 #include "platform/canvas_impl.h"
+#include "platform/thick_arc.h"
 #include "platform/thick_line.h"
 
 namespace vx {
@@ -61,17 +62,27 @@ double radialAngle(const Ellipse& e, int x, int y) {
   return std::atan2((y + 0.5 - e.centreY) / e.radiusY, (x + 0.5 - e.centreX) / e.radiusX);
 }
 
-// Adds the elliptic arc between the radials through the two points, counter-
-// clockwise on screen (decreasing angle, as screen y grows downwards). The same
-// radial twice means the whole ellipse.
-void addArc(cairo_t* cr, const Ellipse& e, Point from, Point to) {
+// The elliptic arc between the radials through two points runs counter-
+// clockwise on screen (decreasing angle, as screen y grows downwards) from
+// `start` to `end`. The same radial twice means the whole ellipse.
+struct ArcAngles {
+  double start, end;
+  double sweep() const { return start - end; }
+};
+
+ArcAngles arcAngles(const Ellipse& e, Point from, Point to) {
   const double start = radialAngle(e, from.x, from.y);
   double end = radialAngle(e, to.x, to.y);
   if (end >= start) end -= 2 * std::numbers::pi;
+  return {start, end};
+}
+
+void addArc(cairo_t* cr, const Ellipse& e, Point from, Point to) {
+  const ArcAngles angles = arcAngles(e, from, to);
   cairo_save(cr);
   cairo_translate(cr, e.centreX, e.centreY);
   cairo_scale(cr, e.radiusX, e.radiusY);
-  cairo_arc_negative(cr, 0, 0, 1, start, end);
+  cairo_arc_negative(cr, 0, 0, 1, angles.start, angles.end);
   cairo_restore(cr);
 }
 
@@ -112,10 +123,18 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
 }
 
 void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  if (emptyBox(x1, y1, x2, y2)) return;
+  const Ellipse e = ellipseInBox(x1, y1, x2, y2);
+  if (pen.width > 1 && e.radiusX == e.radiusY) {  // the shield arcs: a faster way of their own
+    const ArcAngles angles = arcAngles(e, {x3, y3}, {x4, y4});
+    drawThickArc(impl_->pixels(), e.centreX, e.centreY, e.radiusX, angles.start, angles.sweep(), pen.width,
+                 toRgb565(pen.color));
+    return;
+  }
   cairo_t* cr = impl_->cairo.draw();
-  if (!cr || emptyBox(x1, y1, x2, y2)) return;
+  if (!cr) return;
   cairo_new_sub_path(cr);
-  addArc(cr, ellipseInBox(x1, y1, x2, y2), {x3, y3}, {x4, y4});
+  addArc(cr, e, {x3, y3}, {x4, y4});
   strokeWithPen(cr, pen);
 }
 

@@ -1,10 +1,8 @@
 #include "shell/destruction.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "shell/hit_effects.h"
 #include "shell/rounding.h"
+#include "weapons/weapon_sounds.h"
 
 namespace vx {
 
@@ -31,18 +29,13 @@ void countLoss(TForm1& form, Tlod& ship) {
   if (ship.side == 1) ++ship1.alliesLost;
   if (ship.side == 2) ++ship1.enemiesDestroyed;
   if (form.SoundOn) {
-    form.SoundDistance = soundDistance(form, ship.x, ship.y, 3);
+    form.SoundDistance = distanceVolume(form, ship.x, ship.y, 3);  // explosions carry far
     form.DXWaveList1.play("exploze", -form.SoundAttenuation - form.SoundDistance);
   }
   ship.lossUncounted = 0;
 }
 
 }  // namespace
-
-int soundDistance(const TForm1& form, double x, double y, double divisor) {
-  const Tlod& ship1 = form.Ships[1];
-  return std::min(6000, roundToInt(std::hypot(x - ship1.x, y - ship1.y) * form.ZoomLevel / divisor));
-}
 
 void destroyedShips(TForm1& form) {
   for (int n = 1; n <= form.ShipCount; ++n) {

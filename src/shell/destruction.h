@@ -7,7 +7,4 @@ namespace vx {
 
 void destroyedShips(TForm1& form);
 
-// Distance from ship n to ship 1 in map units, as sound attenuation uses it.
-int soundDistance(const TForm1& form, double x, double y, double divisor);
-
 }  // namespace vx

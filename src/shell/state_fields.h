@@ -69,7 +69,8 @@ void visitFields(Tlod& s, V&& v) {
   v("beamMaxCharge", s.beamMaxCharge); v("beamArc", s.beamArc); v("beamAngle", s.beamAngle);
   v("beamRadius", s.beamRadius); v("beamShown", s.beamShown); v("beamFiring", s.beamFiring);
   v("beamImpactEmitter", s.beamImpactEmitter); v("beamPassPending", s.beamPassPending);
-  v("beamBeforeSprite", s.beamBeforeSprite);
+  v("beamBeforeSprite", s.beamBeforeSprite); v("bioBeamFiring", s.bioBeamFiring);
+  v("tractorLineX", s.tractorLineX); v("tractorLineY", s.tractorLineY);
   // Defences, energy and power
   v("shield", s.shield); v("shieldHeld", s.shieldHeld);
   v("shieldRepairCounter", s.shieldRepairCounter);

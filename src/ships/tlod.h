@@ -140,6 +140,8 @@ class Tlod {
   Array1<byte, kBeamEmitters> beamFiring{};
   std::int32_t beamImpactEmitter = 0;
   byte beamPassPending = 0, beamBeforeSprite = 0;
+  byte bioBeamFiring = 0;                 // the living ship's discharge is running
+  std::int32_t tractorLineX = 0, tractorLineY = 0;  // end of the last tractor line drawn
 
   // --- Defences, energy and power
   Array1<double, 4> shield{};

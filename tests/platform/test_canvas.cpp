@@ -214,28 +214,33 @@ TEST(Canvas, FillRectUsesOnlyASolidBrushAndClips) {
 }
 
 // An arc from the radial at 0 degrees (pointing right) to the one at 90
-// degrees: counter-clockwise on screen, it is the upper-right quarter.
+// degrees: counter-clockwise on screen, it is the upper-right quarter. Thin
+// and thick pens take different ways and must agree.
 TEST(Canvas, ArcsRunCounterClockwiseOnScreen) {
-  Bitmap bitmap(41, 41);
-  Canvas canvas(bitmap);
-  canvas.pen.color = colors::white;
-  canvas.arc(0, 0, 41, 41, 40, 20, 20, 0);
-  canvas.release();
-  const Rect drawn = inkBox(bitmap);
-  ASSERT_FALSE(drawn.empty());
-  EXPECT_GE(drawn.left, 19);
-  EXPECT_LE(drawn.bottom, 22);
-  EXPECT_GE(drawn.right, 40);
-  EXPECT_LE(drawn.top, 1);
-  EXPECT_NE(canvas.pixel(34, 6), colors::black);  // on the circle at 45 degrees up
+  for (const int width : {1, 3}) {
+    SCOPED_TRACE(width);
+    Bitmap bitmap(41, 41);
+    Canvas canvas(bitmap);
+    canvas.pen = {colors::white, width};
+    canvas.arc(0, 0, 41, 41, 40, 20, 20, 0);
+    canvas.release();
+    const Rect drawn = inkBox(bitmap);
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_GE(drawn.left, 19 - width / 2);
+    EXPECT_LE(drawn.bottom, 22 + width / 2);
+    EXPECT_GE(drawn.right, 40);
+    EXPECT_LE(drawn.top, 1);
+    EXPECT_NE(canvas.pixel(34, 6), colors::black);  // on the circle at 45 degrees up
 
-  Bitmap reverse(41, 41);
-  Canvas other(reverse);
-  other.pen.color = colors::white;
-  other.arc(0, 0, 41, 41, 20, 0, 40, 20);  // the other way round: three quarters
-  other.release();
-  EXPECT_EQ(other.pixel(34, 6), colors::black);
-  EXPECT_NE(other.pixel(6, 34), colors::black);
+    Bitmap reverse(41, 41);
+    Canvas other(reverse);
+    other.pen = {colors::white, width};
+    other.arc(0, 0, 41, 41, 20, 0, 40, 20);  // the other way round: three quarters
+    other.release();
+    EXPECT_EQ(other.pixel(34, 6), colors::black);
+    EXPECT_NE(other.pixel(6, 34), colors::black);
+    EXPECT_NE(other.pixel(34, 34), colors::black);
+  }
 }
 
 TEST(Canvas, PieFillsItsSectorAndPolygonItsInside) {

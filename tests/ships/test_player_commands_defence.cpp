@@ -15,6 +15,8 @@ TEST_F(Defence, ShieldReinforcementSpendsEnergyAndCanOverfillAnArc) {
   EXPECT_EQ(timesPlayed("Beep"), 2);
   EXPECT_EQ(timesPlayed("Notavailable"), 1);
   EXPECT_EQ(form.ReportLines[4], "Not enough energy for shield reinforcement");
+  tick(20);
+  EXPECT_EQ(timesPlayed("Notavailable"), 2) << "a refused key buzzes at the repeat rate";
   release({Key::Up});
   tick();
 
