@@ -89,7 +89,10 @@ void visitFields(Tlod& s, V&& v) {
   v("explosionFrame", s.explosionFrame); v("factionCode", s.factionCode);
   v("cloakRepairCounter", s.cloakRepairCounter); v("cloakState", s.cloakState);
   v("cloaked", s.cloaked); v("hasCloak", s.hasCloak); v("side", s.side);
-  v("aiOrder", s.aiOrder); v("aiOrderTimer", s.aiOrderTimer);
+  v("aiOrder", s.aiOrder); v("aiOrderTimer", s.aiOrderTimer); v("fireCycle", s.fireCycle);
+  v("cloakOdds", s.cloakOdds); v("cloakRoll", s.cloakRoll); v("cloakTimer", s.cloakTimer);
+  v("assistCalled", s.assistCalled); v("distressCalled", s.distressCalled);
+  v("callAlertTimer", s.callAlertTimer);
   // Presentation, sensors, warp and bookkeeping
   v("trailX", s.trailX); v("trailY", s.trailY); v("damageEffectFrame", s.damageEffectFrame);
   v("hitKind", s.hitKind); v("hitX", s.hitX); v("hitY", s.hitY); v("hitAngle", s.hitAngle);

@@ -173,6 +173,12 @@ class Tlod {
   byte side = 0;  // 1 the player's fleet, 2 the enemy
   std::int32_t aiOrder = 0;
   std::int32_t aiOrderTimer = 0;  // ticks until the captain's next free decision
+  byte fireCycle = 0;             // 0..29, paces the captain's fire
+  byte cloakOdds = 20;            // 2..20: the cloak roll is drawn below it
+  byte cloakRoll = 0;             // the captain may cloak only while this is 1
+  std::int32_t cloakTimer = 0;    // ticks the captain keeps the cloak up
+  byte assistCalled = 0, distressCalled = 0;  // each call for help is made once
+  std::int32_t callAlertTimer = 0;            // the status panel's alert after a call
 
   // --- Presentation, sensors, warp and bookkeeping
   Array1<Array1<std::int32_t, 16>, 3> trailX{};
