@@ -36,8 +36,15 @@ class Bitmap {
   Rgb565* data() { return pixels_.data(); }
   const Rgb565* data() const { return pixels_.data(); }
 
+  // With drawing off, picture blits and canvas drawing leave the bitmap alone
+  // (direct pixel access still works): a battle can run all its logic
+  // without paying for a picture nobody looks at.
+  void setDrawingEnabled(bool enabled) { drawingEnabled_ = enabled; }
+  bool drawingEnabled() const { return drawingEnabled_; }
+
  private:
   int width_ = 0, height_ = 0, stride_ = 0;
+  bool drawingEnabled_ = true;
   std::vector<Rgb565> pixels_;
 };
 

@@ -53,6 +53,7 @@ void Canvas::retarget(Bitmap& target) {
 }
 
 void Canvas::textOut(int x, int y, std::string_view text) {
+  if (!impl_->drawing()) return;
   const SizedFont& sized = impl_->fonts.get(font);
   const TextMask& mask = impl_->texts.get(sized, text);
   Bitmap& pixels = impl_->pixels();
@@ -68,10 +69,11 @@ int Canvas::textWidth(std::string_view text) {
 int Canvas::textHeight(std::string_view) { return impl_->fonts.get(font).cellHeight(); }
 
 void Canvas::fillRect(const Rect& r) {
-  if (brush.style == BrushStyle::Solid) fillClipped(impl_->pixels(), r, toRgb565(brush.color));
+  if (impl_->drawing() && brush.style == BrushStyle::Solid) fillClipped(impl_->pixels(), r, toRgb565(brush.color));
 }
 
 void Canvas::setPixel(int x, int y, TColor colour) {
+  if (!impl_->drawing()) return;
   Bitmap& pixels = impl_->pixels();
   if (pixels.contains(x, y)) pixels.at(x, y) = toRgb565(colour);
 }

@@ -46,6 +46,8 @@ struct Canvas::Impl {
     cairo.flush();
     return *target;
   }
+  // False while the target's drawing is switched off: every drawing call returns at once.
+  bool drawing() const { return target->drawingEnabled(); }
 
   Bitmap* target;
   CairoView cairo;

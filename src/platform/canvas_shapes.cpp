@@ -93,6 +93,7 @@ void Canvas::moveTo(int x, int y) { impl_->position = {x, y}; }
 void Canvas::lineTo(int x, int y) {
   const Point from = impl_->position;
   impl_->position = {x, y};
+  if (!impl_->drawing()) return;
   if (pen.width > 1) {
     drawThickLine(impl_->pixels(), from.x + 0.5, from.y + 0.5, x + 0.5, y + 0.5, pen.width, toRgb565(pen.color));
     return;
@@ -105,6 +106,7 @@ void Canvas::lineTo(int x, int y) {
 }
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2) {
+  if (!impl_->drawing()) return;
   cairo_t* cr = impl_->cairo.draw();
   if (!cr || emptyBox(x1, y1, x2, y2)) return;
   const int left = std::min(x1, x2), top = std::min(y1, y2);
@@ -113,6 +115,7 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void Canvas::ellipse(int x1, int y1, int x2, int y2) {
+  if (!impl_->drawing()) return;
   cairo_t* cr = impl_->cairo.draw();
   if (!cr || emptyBox(x1, y1, x2, y2)) return;
   const Ellipse e = ellipseInBox(x1, y1, x2, y2);
@@ -123,7 +126,7 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
 }
 
 void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-  if (emptyBox(x1, y1, x2, y2)) return;
+  if (!impl_->drawing() || emptyBox(x1, y1, x2, y2)) return;
   const Ellipse e = ellipseInBox(x1, y1, x2, y2);
   if (pen.width > 1 && e.radiusX == e.radiusY) {  // the shield arcs: a faster way of their own
     const ArcAngles angles = arcAngles(e, {x3, y3}, {x4, y4});
@@ -139,6 +142,7 @@ void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
 }
 
 void Canvas::pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  if (!impl_->drawing()) return;
   cairo_t* cr = impl_->cairo.draw();
   if (!cr || emptyBox(x1, y1, x2, y2)) return;
   const Ellipse e = ellipseInBox(x1, y1, x2, y2);
@@ -149,6 +153,7 @@ void Canvas::pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
 }
 
 void Canvas::polygon(std::span<const Point> points) {
+  if (!impl_->drawing()) return;
   cairo_t* cr = impl_->cairo.draw();
   if (!cr || points.size() < 2) return;
   for (const Point& p : points) cairo_line_to(cr, p.x + 0.5, p.y + 0.5);

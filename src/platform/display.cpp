@@ -10,11 +10,13 @@ void Display::setMode(int width, int height) {
 }
 
 void Display::fill(TColor colour) {
+  if (!drawingEnabled()) return;
   canvas_.release();
   surface_.fill(toRgb565(colour));
 }
 
 void Display::flip() {
+  if (!drawingEnabled()) return;
   canvas_.release();
   backend_->present(surface_);
 }

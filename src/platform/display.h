@@ -20,6 +20,11 @@ class Display {
   void fill(TColor colour);
   void flip();
 
+  // Drawing off keeps the surface and its size (canDraw stays true), but
+  // fills, flips, picture blits and canvas drawing on it return at once.
+  void setDrawingEnabled(bool enabled) { surface_.setDrawingEnabled(enabled); }
+  bool drawingEnabled() const { return surface_.drawingEnabled(); }
+
   Bitmap& surface() { return surface_; }
   const Bitmap& surface() const { return surface_; }
   Canvas& canvas() { return canvas_; }

@@ -152,13 +152,13 @@ void turnedRows(Bitmap& dest, const TurnedPlacement& at, const Bitmap& src, cons
 
 void blitScaled(Bitmap& dest, const Rect& to, const Bitmap& src, const Rect& from,
                 const BlitStyle& style) {
-  if (from.empty()) return;
+  if (!dest.drawingEnabled() || from.empty()) return;
   withPixelRule(style, [&](auto rule) { scaledRows(dest, to, src, from, rule); });
 }
 
 void blitTurned(Bitmap& dest, const TurnedPlacement& at, const Bitmap& src, const Rect& from,
                 const BlitStyle& style) {
-  if (from.empty() || at.width <= 0 || at.height <= 0) return;
+  if (!dest.drawingEnabled() || from.empty() || at.width <= 0 || at.height <= 0) return;
   withPixelRule(style, [&](auto rule) { turnedRows(dest, at, src, from, rule); });
 }
 

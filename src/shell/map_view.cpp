@@ -146,12 +146,14 @@ void vykreslihvezdy(TForm1& form) {
     vy = Sin256(travel) * ship1.speed / engineDivisor(ship1);
   }
   Bitmap& surface = form.Draw.surface();
+  const bool drawing = surface.drawingEnabled();
   for (int i = 1; i <= form.StarCount; ++i) {
     form.StarNearX[i] += kNearDrift * vx;
     form.StarNearY[i] += kNearDrift * vy;
     form.StarFarX[i] += kFarDrift * vx;
     form.StarFarY[i] += kFarDrift * vy;
     wrapStar(form, i);
+    if (!drawing) continue;
     drawNearStar(form, i, ship1);
     plot(surface, roundToInt(form.StarFarX[i]), roundToInt(form.StarFarY[i]),
          toRgb565(kFarStarColours[std::size_t(form.StarShade[i] % 5)]));

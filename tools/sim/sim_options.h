@@ -1,19 +1,27 @@
 #pragma once
 // What a designer asks the simulator for.
-#include <optional>
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "shell/command_line.h"
 
 namespace vx::sim {
 
 struct SimOptions {
-  std::vector<int> sideOne, sideTwo;  // type codes; the first of side one is ship 1
+  Fleets fleets;  // the first of side one is ship 1, flown by the autopilot
   int battles = 1;
-  unsigned seed = 1;
+  std::uint32_t seed = 1;  // battle k (from 0) runs with seed + k
   int ticksMax = 20000;
-  int effectsLevel = 0;
+  int effectsLevel = 0;  // also decides some random draws, so it is set with or without drawing
   bool draw = false;
   std::string jsonFile;  // empty: no JSON
+  bool help = false;
+  bool operator==(const SimOptions&) const = default;
 };
+
+// Throws UsageError for an unknown option, a bad value or a missing --battle.
+SimOptions parseSimOptions(const std::vector<std::string>& args);
+const char* simUsageText();
 
 }  // namespace vx::sim

@@ -1,0 +1,51 @@
+// Whole battles in the simulator: drawing off changes nothing but the
+// picture, and a seeded five-against-five battle is fought to a decision.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "shell/state_json.h"
+#include "sim/sim_battle.h"
+
+namespace vx::sim {
+namespace {
+
+SimOptions fiveAgainstFive() {
+  SimOptions options;
+  options.fleets = {{3, 5, 8, 13, 20}, {42, 43, 44, 46, 50}};
+  return options;
+}
+
+bool allBlack(const Bitmap& surface) {
+  return std::all_of(surface.data(), surface.data() + std::size_t(surface.stride()) * surface.height(),
+                     [](Rgb565 p) { return p == 0; });
+}
+
+// The platform's own drawing calls are covered one by one elsewhere; here the
+// whole tick must run the same game with and without them.
+TEST(SimBattle, WithoutDrawingTheBattleRunsTheSame) {
+  SimOptions options = fiveAgainstFive();
+  options.effectsLevel = 3;  // the most drawing, and the random draws that go with it
+  SimBattle blind(options, 3);
+  options.draw = true;
+  SimBattle drawn(options, 3);
+  for (int t = 0; t < 120; ++t) {
+    blind.tick();
+    drawn.tick();
+  }
+  EXPECT_TRUE(blind.form().Draw.canDraw());
+  EXPECT_FALSE(allBlack(drawn.form().Draw.surface()));
+  EXPECT_EQ(stateToJson(blind.form()), stateToJson(drawn.form()));
+}
+
+// Decided only once the computer's captains fight back; until then the
+// enemy may sit out the whole tick limit.
+TEST(SimBattle, SeededFiveAgainstFiveIsDecided) {
+  const BattleResult result = fightBattle(fiveAgainstFive(), 1);
+  EXPECT_NE(result.outcome, Outcome::Unfinished);
+  EXPECT_LT(result.ticks, 20000);
+  EXPECT_EQ(result.seed, 1u);
+}
+
+}  // namespace
+}  // namespace vx::sim

@@ -1,0 +1,27 @@
+#pragma once
+// How a battle ended, read from the end flags the tick and the captains set.
+#include <optional>
+#include <string_view>
+
+#include "shell/form.h"
+
+namespace vx::sim {
+
+enum class Outcome {
+  SideOneWins,     // side 2 destroyed
+  SideTwoWins,     // side 1 destroyed
+  BothDestroyed,   // the last ships of both sides went in the same tick
+  PlayerEscaped,   // ship 1 left the battle
+  EnemyEscaped,    // an enemy left the battle
+  Unfinished,      // the tick limit came first
+};
+
+// The outcome once the battle is decided; nothing while it goes on.
+std::optional<Outcome> decidedOutcome(const TForm1& form);
+
+// "side 1 wins", "unfinished"...
+std::string_view outcomeName(Outcome outcome);
+
+bool isEscape(Outcome outcome);
+
+}  // namespace vx::sim

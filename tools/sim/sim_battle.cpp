@@ -1,0 +1,55 @@
+#include "sim/sim_battle.h"
+
+#include <chrono>
+
+#include "frontend/fleet_setup.h"
+#include "platform/data_tree.h"
+#include "setup/battle_creation.h"
+#include "shell/battle_tick.h"
+#include "shell/form_create.h"
+
+namespace vx::sim {
+
+SimBattle::SimBattle(const SimOptions& options, std::uint32_t seed)
+    : backend_(makeHeadlessBackend({})), form_(*backend_, DataTree(executableDirectory()), seed) {
+  form_.Draw.setDrawingEnabled(options.draw);
+  FormCreate(form_);
+  form_.SoundLevel = 0;
+  form_.EffectsLevel = byte(options.effectsLevel);
+  setUpFleets(form_, options.fleets.sideOne, options.fleets.sideTwo);
+  assignTargetsAutomatically(form_);
+  vytvorlodezacnihru(form_);
+  form_.Paused = form_.QuoteShowing = 0;
+}
+
+void SimBattle::tick() {
+  autopilot_.pressKeys(form_);
+  TimerTimer(form_);
+  form_.Input.endTick();
+}
+
+int SimBattle::shipsLost(int side) const {
+  int lost = 0;
+  for (int n = 1; n <= form_.ShipCount; ++n)
+    if (form_.Ships[n].side == side && form_.Ships[n].hull <= 0) ++lost;
+  return lost;
+}
+
+BattleResult fightBattle(const SimOptions& options, std::uint32_t seed) {
+  SimBattle battle(options, seed);
+  BattleResult result{.seed = seed};
+  std::optional<Outcome> outcome;
+  const auto start = std::chrono::steady_clock::now();
+  while (!outcome && result.ticks < options.ticksMax) {
+    battle.tick();
+    ++result.ticks;
+    outcome = decidedOutcome(battle.form());
+  }
+  result.tickSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  result.outcome = outcome.value_or(Outcome::Unfinished);
+  result.lostSideOne = battle.shipsLost(1);
+  result.lostSideTwo = battle.shipsLost(2);
+  return result;
+}
+
+}  // namespace vx::sim

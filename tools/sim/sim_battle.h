@@ -1,0 +1,46 @@
+#pragma once
+// One battle fought headless: set up as a battle from the command line is,
+// with sound off and the seed fixed, ship 1 flown by the autopilot.
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "platform/backend.h"
+#include "shell/form.h"
+#include "sim/autopilot.h"
+#include "sim/outcome.h"
+#include "sim/sim_options.h"
+
+namespace vx::sim {
+
+struct BattleResult {
+  std::uint32_t seed = 0;
+  Outcome outcome = Outcome::Unfinished;
+  long ticks = 0;
+  int lostSideOne = 0, lostSideTwo = 0;
+  double tickSeconds = 0;  // wall clock spent in the ticks, set-up not counted
+};
+
+class SimBattle {
+ public:
+  // Reads the data tree beside the executable; throws DataError for a bad file.
+  SimBattle(const SimOptions& options, std::uint32_t seed);
+
+  // The autopilot's keys, one battle tick, and the end of the tick's input,
+  // as the timer loop does.
+  void tick();
+
+  TForm1& form() { return form_; }
+  // Ships of `side` destroyed so far.
+  int shipsLost(int side) const;
+
+ private:
+  std::unique_ptr<Backend> backend_;
+  TForm1 form_;
+  Autopilot autopilot_;
+};
+
+// Ticks until the battle is decided or options.ticksMax ticks have run.
+BattleResult fightBattle(const SimOptions& options, std::uint32_t seed);
+
+}  // namespace vx::sim
