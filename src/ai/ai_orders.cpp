@@ -1,8 +1,8 @@
 // Choosing and timing the manoeuvre orders and the subsystem to aim at.
-#include <algorithm>
 
 #include "ai/ai_orders_rules.h"
 #include "ships/special_classes.h"
+#include "ships/subsystem_fallback.h"
 
 namespace vx {
 
@@ -25,24 +25,6 @@ bool endShieldFailing(const Tlod& ship) {
   if (ship.shieldPct[1] <= 0 || ship.shieldPct[4] <= 0) return false;
   return shieldShare(ship, 1) < kFailingShield || shieldShare(ship, 4) < kFailingShield;
 }
-
-bool hasAnyPresent(const auto& groups) {
-  return std::ranges::any_of(groups, [](const auto& group) { return group.present != 0; });
-}
-
-// A subsystem the target does not have gives way to the next, in this order;
-// one tick may pass several.
-struct Fallback {
-  byte from, to;
-  bool (*missing)(const Tlod& target);
-};
-constexpr Fallback kFallbacks[] = {
-    {1, 2, [](const Tlod& target) { return !hasAnyPresent(target.torpedoGroups); }},
-    {2, 3, [](const Tlod& target) { return !hasAnyPresent(target.pulseGroups); }},
-    {3, 4, [](const Tlod& target) { return !target.hasBeams; }},
-    {4, 5, [](const Tlod& target) { return isStation(target); }},  // stations have no engines
-    {9, 0, [](const Tlod& target) { return !target.hasCloak; }},
-};
 
 }  // namespace
 
@@ -68,9 +50,6 @@ void freeDecision(AiTick& t) {
 void countDownOrder(AiTick& t) { --t.ship.aiOrderTimer; }
 
 // Step 18.
-void fallBackSubsystem(AiTick& t) {
-  for (const Fallback& fallback : kFallbacks)
-    if (t.ship.targetSubsystem == fallback.from && fallback.missing(t.target)) t.ship.targetSubsystem = fallback.to;
-}
+void fallBackSubsystem(AiTick& t) { t.ship.targetSubsystem = byte(skipMissingSubsystem(t.ship.targetSubsystem, t.target)); }
 
 }  // namespace vx

@@ -81,14 +81,7 @@ void switchEmptyTorpedoKind(AiTick& t) {
   if (newKind == 0 || tubes.count == 0 || tubes.armed > 0) return;
   const int oldKind = ship.torpedoKind;
   ship.torpedoKind = byte(newKind);
-  int unallotted = ship.torpedoStock[newKind];
-  forEachTorpedoSlot(ship, [&](TorpedoSlot& slot) {
-    if (slot.reloadCounter > 0) ++ship.torpedoStock[oldKind];
-    slot.reloadCounter = 0;
-    slot.ready = 0;
-    slot.reloadable = unallotted > 0;
-    if (unallotted > 0) --unallotted;
-  });
+  refillTubes(ship, oldKind);
 }
 
 }  // namespace vx

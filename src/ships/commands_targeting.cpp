@@ -10,6 +10,7 @@
 #include "shell/rounding.h"
 #include "ships/commands_key_repeat.h"
 #include "ships/commands_rules.h"
+#include "ships/subsystem_fallback.h"
 
 namespace vx {
 
@@ -32,21 +33,6 @@ constexpr std::array<std::string_view, kSubsystems> kAimingReports = {
 };
 // Picking a new target shows the cloak under this shorter name.
 constexpr std::string_view kCloakingShort = "Cloaking";
-
-bool hasAnyPresent(const auto& groups) {
-  return std::ranges::any_of(groups, [](const auto& group) { return group.present != 0; });
-}
-
-// Steps over subsystems the target does not have; each rule is tried once, in
-// this order, so a ship without tubes, cannons and beams goes 1 -> 4.
-int skipMissingSubsystem(int subsystem, const Tlod& target) {
-  if (!hasAnyPresent(target.torpedoGroups) && subsystem == 1) subsystem = 2;
-  if (!hasAnyPresent(target.pulseGroups) && subsystem == 2) subsystem = 3;
-  if (!target.hasBeams && subsystem == 3) subsystem = 4;
-  if (isStation(target) && subsystem == 4) subsystem = 5;
-  if (!target.hasCloak && subsystem == kCloakingDevice) subsystem = 0;
-  return subsystem;
-}
 
 // After a change of target the chosen subsystem may not exist on the new one.
 void settleSubsystemOnNewTarget(TForm1& form) {

@@ -15,4 +15,9 @@ void forEachTorpedoSlot(Ship& ship, Fn&& fn) {
   }
 }
 
+// After a change of warhead kind: torpedoes in the tubes go back to the old
+// kind's magazine and the tubes are allotted warheads of the new kind while
+// it lasts.
+void refillTubes(Tlod& ship, int oldKind);
+
 }  // namespace vx

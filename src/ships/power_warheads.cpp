@@ -11,6 +11,8 @@ void announceLoading(ReportLog& lines, const Tlod& ship) {
   if (!line.empty()) postUnlessNewest(lines, line);
 }
 
+}  // namespace
+
 // Every torpedo in a tube, loaded or loading, goes back to the old kind's
 // magazine. The tubes are then allotted warheads of the selected kind in
 // order while the magazine lasts; a tube takes its warhead out of the
@@ -25,8 +27,6 @@ void refillTubes(Tlod& ship, int oldKind) {
     if (unallotted > 0) --unallotted;
   });
 }
-
-}  // namespace
 
 void switchWarheads(TForm1& form, Tlod& ship) {
   const int oldKind = ship.torpedoKind;
