@@ -6,7 +6,7 @@
 
 #include "ai/ai_orders_rules.h"
 #include "shell/rounding.h"
-#include "ships/special_classes.h"
+#include "ships/named_classes.h"
 
 namespace vx {
 

@@ -1,7 +1,7 @@
 // Choosing and timing the manoeuvre orders and the subsystem to aim at.
 
 #include "ai/ai_orders_rules.h"
-#include "ships/special_classes.h"
+#include "ships/named_classes.h"
 #include "ships/subsystem_fallback.h"
 
 namespace vx {

@@ -7,7 +7,7 @@
 #include "shell/rounding.h"
 #include "shell/trig256.h"
 #include "ships/power.h"
-#include "ships/special_classes.h"
+#include "ships/named_classes.h"
 
 namespace vx {
 

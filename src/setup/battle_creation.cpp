@@ -9,7 +9,7 @@
 #include "ships/ship_catalogue.h"
 #include "ships/ship_definition.h"
 #include "ships/ship_geometry.h"
-#include "ships/special_classes.h"
+#include "ships/named_classes.h"
 
 namespace vx {
 

@@ -23,7 +23,7 @@
 #include "ships/player_commands.h"
 #include "ships/repair.h"
 #include "ships/ship_events.h"
-#include "ships/special_classes.h"
+#include "ships/named_classes.h"
 #include "ships/warp.h"
 #include "weapons/beams.h"
 #include "weapons/bioship_weapon.h"

@@ -1,7 +1,7 @@
 #include "ships/commands_rules.h"
 
 #include "shell/rounding.h"
-#include "ships/special_classes.h"
+#include "ships/named_classes.h"
 
 namespace vx {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ships/special_classes.h"
+#include "ships/named_classes.h"
 
 namespace vx {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "ships/ship_events_steps.h"
-#include "ships/special_classes.h"
+#include "ships/named_classes.h"
 
 namespace vx {
 

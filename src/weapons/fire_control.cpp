@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "shell/trig256.h"
-#include "ships/special_classes.h"
+#include "ships/named_classes.h"
 
 namespace vx {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "shell/rounding.h"
-#include "ships/special_classes.h"
+#include "ships/named_classes.h"
 #include "weapons/bearing.h"
 #include "weapons/hit_resolution.h"
 #include "weapons/weapon_sounds.h"

@@ -5,7 +5,7 @@
 #include "shell/rounding.h"
 #include "shell/trig256.h"
 #include "ships/commands_rules.h"
-#include "ships/special_classes.h"
+#include "ships/named_classes.h"
 #include "weapons/bearing.h"
 #include "weapons/fire_control.h"
 #include "weapons/impact.h"

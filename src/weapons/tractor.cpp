@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "shell/rounding.h"
-#include "ships/special_classes.h"
+#include "ships/named_classes.h"
 #include "weapons/bearing.h"
 #include "weapons/fire_control.h"
 #include "weapons/tractor_lines.h"

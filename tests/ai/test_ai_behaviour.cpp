@@ -3,7 +3,7 @@
 #include <array>
 
 #include "ai/ai_fixture.h"
-#include "ships/special_classes.h"
+#include "ships/named_classes.h"
 
 namespace vx {
 namespace {

@@ -15,7 +15,7 @@ using art::Align;
 using art::ButtonLook;
 namespace palette = art::palette;
 
-struct ButtonSpec {
+struct ButtonEntry {
   const char* name;  // the lit form is name + "2"
   menu::Place place;
   const char* label;
@@ -27,7 +27,7 @@ constexpr ButtonLook kLaunch{.accent = palette::kAccentAmber};
 constexpr ButtonLook kLeave{.accent = palette::kAlertRed};
 constexpr ButtonLook kLevelSwitch{.align = Align::Left, .readoutWidth = menu::kLevelWordWidth - 4};
 
-constexpr std::array<ButtonSpec, 13> kButtons = {{
+constexpr std::array<ButtonEntry, 13> kButtons = {{
     {"add", menu::kAddButton, "ADD SHIP", kCommand},
     {"target", menu::kTargetButton, "SET TARGET", kCommand},
     {"remove", menu::kRemoveButton, "REMOVE", kCommand},
@@ -43,7 +43,7 @@ constexpr std::array<ButtonSpec, 13> kButtons = {{
     {"stats", menu::kStatsButton, "STATISTICS", kCommand},
 }};
 
-art::ArtImage paintButtonPicture(const ButtonSpec& button, bool lit) {
+art::ArtImage paintButtonPicture(const ButtonEntry& button, bool lit) {
   art::ArtImage image = canvasFor(button.place);
   const art::Box box{0, 0, double(button.place.width), double(button.place.height)};
   art::paintButton(image, box, button.label, lit, button.look);

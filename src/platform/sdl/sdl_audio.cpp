@@ -23,7 +23,7 @@ constexpr int kMixRate = 44100;
 constexpr int kMixBufferFrames = 1024;  // about 23 ms of latency at 44.1 kHz
 constexpr int kMixChannels = 64;        // room for a full battle's overlapping sounds
 
-struct MixerSpec {
+struct MixerFormat {
   int rate = 0;
   std::uint16_t format = 0;
   int channels = 0;
@@ -31,9 +31,9 @@ struct MixerSpec {
 
 // Mix_QuickLoad_RAW plays bytes as they are, so each wave is converted once
 // to exactly the format the mixer runs at.
-std::vector<std::uint8_t> convertWave(const Wave& wave, const MixerSpec& spec) {
+std::vector<std::uint8_t> convertWave(const Wave& wave, const MixerFormat& mixer) {
   std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream(
-      SDL_NewAudioStream(AUDIO_S16SYS, 1, wave.sampleRate, spec.format, std::uint8_t(spec.channels), spec.rate),
+      SDL_NewAudioStream(AUDIO_S16SYS, 1, wave.sampleRate, mixer.format, std::uint8_t(mixer.channels), mixer.rate),
       SDL_FreeAudioStream);
   if (!stream || wave.samples.empty()) return {};
   const int inputBytes = int(wave.samples.size() * sizeof(std::int16_t));
@@ -53,7 +53,7 @@ int mixerVolume(int volume) {
 
 class SdlAudio final : public AudioDevice {
  public:
-  explicit SdlAudio(const MixerSpec& spec) : spec_(spec), channelOwner_(std::size_t(kMixChannels), -1) {}
+  explicit SdlAudio(const MixerFormat& mixer) : mixer_(mixer), channelOwner_(std::size_t(kMixChannels), -1) {}
 
   ~SdlAudio() override {
     Mix_HaltChannel(-1);
@@ -63,7 +63,7 @@ class SdlAudio final : public AudioDevice {
   }
 
   int addWave(const Wave& wave) override {
-    Sound sound{convertWave(wave, spec_), {nullptr, Mix_FreeChunk}};
+    Sound sound{convertWave(wave, mixer_), {nullptr, Mix_FreeChunk}};
     if (!sound.bytes.empty()) sound.chunk.reset(Mix_QuickLoad_RAW(sound.bytes.data(), std::uint32_t(sound.bytes.size())));
     sounds_.push_back(std::move(sound));  // moving keeps the bytes where the chunk points
     return int(sounds_.size()) - 1;
@@ -117,7 +117,7 @@ class SdlAudio final : public AudioDevice {
     return true;
   }
 
-  MixerSpec spec_;
+  MixerFormat mixer_;
   std::vector<Sound> sounds_;
   std::vector<Voice> voices_;
   std::vector<int> channelOwner_;  // the voice each channel last played, -1 for none
@@ -149,16 +149,16 @@ class AlsaMute {
   void* library_;
 };
 
-std::optional<MixerSpec> openMixer() {
+std::optional<MixerFormat> openMixer() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::nullopt;
   if (Mix_OpenAudio(kMixRate, AUDIO_S16SYS, 2, kMixBufferFrames) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return std::nullopt;
   }
-  MixerSpec spec;
-  Mix_QuerySpec(&spec.rate, &spec.format, &spec.channels);
+  MixerFormat mixer;
+  Mix_QuerySpec(&mixer.rate, &mixer.format, &mixer.channels);
   Mix_AllocateChannels(kMixChannels);
-  return spec;
+  return mixer;
 }
 
 bool silentDriver() {
@@ -179,18 +179,18 @@ std::unique_ptr<AudioDevice> silentDevice() {
 
 std::unique_ptr<AudioDevice> makeSdlAudioDevice() {
   const AlsaMute quietAlsa;
-  std::optional<MixerSpec> spec = openMixer();
-  if (spec && silentDriver()) sayNoSound("the silent audio driver was chosen");
-  if (spec) return std::make_unique<SdlAudio>(*spec);
+  std::optional<MixerFormat> mixer = openMixer();
+  if (mixer && silentDriver()) sayNoSound("the silent audio driver was chosen");
+  if (mixer) return std::make_unique<SdlAudio>(*mixer);
 
   // SDL does not fall back to its silent driver by itself; a working mixer on
   // it keeps every sound's timing true even though nothing is heard.
   const std::string problem = SDL_GetError();
   SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-  spec = openMixer();
+  mixer = openMixer();
   SDL_ResetHint(SDL_HINT_AUDIODRIVER);
   sayNoSound(problem);
-  if (spec) return std::make_unique<SdlAudio>(*spec);
+  if (mixer) return std::make_unique<SdlAudio>(*mixer);
   return silentDevice();
 }
 

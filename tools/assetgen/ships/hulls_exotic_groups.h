@@ -12,6 +12,6 @@ std::vector<HullDesign> livingDesigns();    // bioship, leviathan
 std::vector<HullDesign> stoneDesigns();     // obsidian, veinholt, monolith, nullspire
 std::vector<HullDesign> radiantDesigns();   // wayfarer, its vanguard, the sun-forged ship
 std::vector<HullDesign> temporalDesigns();  // augury, tessel, phase cruiser
-std::vector<HullDesign> spectralDesigns();  // zerath, revenant, whisper, cinder
+std::vector<HullDesign> phantomDesigns();  // zerath, revenant, whisper, cinder
 
 }  // namespace vx::assetgen::ships::exotic

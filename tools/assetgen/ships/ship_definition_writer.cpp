@@ -47,24 +47,24 @@ void mountLines(DefinitionBuilder& out, const std::string& group, const char* mo
   }
 }
 
-void pulseGroup(DefinitionBuilder& out, const ShipSpec& spec, const ShipLayout& layout, int facing) {
+void pulseGroup(DefinitionBuilder& out, const AuthoredShip& authored, const ShipLayout& layout, int facing) {
   const std::string group = numbered("pulse group", facing + 1);
   const auto& mounts = layout.cannons[std::size_t(facing)];
   out.flag(!mounts.empty(), group + " present");
-  out.integer(spec.pulse.boltImage, group + " bolt picture");
-  out.integer(spec.pulse.boltDamage, group + " bolt damage");
+  out.integer(authored.pulse.boltImage, group + " bolt picture");
+  out.integer(authored.pulse.boltDamage, group + " bolt damage");
   out.integer(int(mounts.size()), group + " cannon count");
-  out.real(spec.pulse.boltSpeed, group + " bolt speed");
+  out.real(authored.pulse.boltSpeed, group + " bolt speed");
   out.flag(true, group + " starts charged");
-  out.real(spec.pulse.recharge, group + " recharge progress");
-  out.real(spec.pulse.recharge, group + " recharge target");
-  mountLines(out, group, "cannon", mounts, spec.pulse.cannons[std::size_t(facing)].slots, "shots");
+  out.real(authored.pulse.recharge, group + " recharge progress");
+  out.real(authored.pulse.recharge, group + " recharge target");
+  mountLines(out, group, "cannon", mounts, authored.pulse.cannons[std::size_t(facing)].slots, "shots");
 }
 
-void torpedoGroup(DefinitionBuilder& out, const ShipSpec& spec, const ShipLayout& layout, int facing) {
+void torpedoGroup(DefinitionBuilder& out, const AuthoredShip& authored, const ShipLayout& layout, int facing) {
   const std::string group = numbered("torpedo group", facing + 1);
   const auto& mounts = layout.tubes[std::size_t(facing)];
-  const TorpedoSpec& t = spec.torpedoes;
+  const AuthoredTorpedoes& t = authored.torpedoes;
   out.flag(!mounts.empty(), group + " present");
   out.integer(t.damageSpecial, group + " special warhead damage");
   out.integer(t.damageStandard, group + " standard warhead damage");
@@ -81,65 +81,65 @@ void torpedoGroup(DefinitionBuilder& out, const ShipSpec& spec, const ShipLayout
   mountLines(out, group, "launcher", mounts, t.tubes[std::size_t(facing)].slots, "slots");
 }
 
-void beams(DefinitionBuilder& out, const ShipSpec& spec, const ShipLayout& layout) {
-  out.flag(spec.hasBeams, "beams");
+void beams(DefinitionBuilder& out, const AuthoredShip& authored, const ShipLayout& layout) {
+  out.flag(authored.hasBeams, "beams");
   out.integer(int(layout.beams.size()), "beam emitter count");
   for (int i = 1; i <= kEmitters; ++i) {
     const bool used = i <= int(layout.beams.size());
     const std::string name = numbered("beam emitter", i);
     const Mount* mount = used ? &layout.beams[std::size_t(i - 1)] : nullptr;
-    out.integer(used ? spec.beams.charge : 0, name + " full charge");
+    out.integer(used ? authored.beams.charge : 0, name + " full charge");
     out.integer(used ? layout.beamArcs[std::size_t(i - 1)] : 0, name + " arc code");
     out.integer(used ? mount->angle : 0, name + " angle");
     out.integer(used ? std::lround(mount->radius) : 0, name + " radius");
-    out.flag(used && i <= spec.beams.shown, name + " drawn over the hull");
+    out.flag(used && i <= authored.beams.shown, name + " drawn over the hull");
   }
 }
 
-void defences(DefinitionBuilder& out, const ShipSpec& spec, const ShipLayout& layout) {
+void defences(DefinitionBuilder& out, const AuthoredShip& authored, const ShipLayout& layout) {
   static constexpr const char* kArcs[] = {"fore", "starboard", "port", "aft"};
-  for (int i = 0; i < 4; ++i) out.real(spec.shields[std::size_t(i)], std::string(kArcs[i]) + " shield");
-  out.real(spec.hull, "hull");
-  out.real(spec.armour, "armour");
-  out.integer(spec.energy, "energy");
-  out.integer(spec.energyMax, "energy ceiling");
-  out.integer(spec.faction, "faction");
-  out.flag(spec.cloak, "cloaking device");
+  for (int i = 0; i < 4; ++i) out.real(authored.shields[std::size_t(i)], std::string(kArcs[i]) + " shield");
+  out.real(authored.hull, "hull");
+  out.real(authored.armour, "armour");
+  out.integer(authored.energy, "energy");
+  out.integer(authored.energyMax, "energy ceiling");
+  out.integer(authored.faction, "faction");
+  out.flag(authored.cloak, "cloaking device");
   for (int e = 1; e <= 3; ++e) {
     const Mount& engine = layout.engines[std::size_t(e - 1)];
     const std::string name = numbered("engine point", e);
-    out.integer(spec.trailKind, name + " smoke");
+    out.integer(authored.trailKind, name + " smoke");
     out.integer(std::lround(engine.radius), name + " radius");
     out.integer(engine.angle, name + " angle");
   }
-  out.integer(spec.sensor, "sensor strength");
+  out.integer(authored.sensor, "sensor strength");
 }
 
 }  // namespace
 
-std::vector<std::string> definitionLines(const ShipSpec& spec, const ShipLayout& layout,
+std::vector<std::string> definitionLines(const AuthoredShip& authored, const ShipLayout& layout,
                                          const std::vector<std::string>& shipNames) {
   DefinitionBuilder out;
-  out.integer(spec.index, "picture index");
-  out.integer(spec.turnRate, "turn rate");
-  out.real(spec.maxSpeed, "top speed");
-  out.real(spec.minSpeed, "astern limit");
-  out.real(spec.acceleration, "acceleration");
-  out.flag(spec.hasPulse, "pulse cannons");
-  out.flag(spec.pulse.automatic, "pulse automatic targeting");
-  for (int f = 0; f < 4; ++f) pulseGroup(out, spec, layout, f);
-  const TorpedoSpec& t = spec.torpedoes;
-  out.flag(spec.hasTorpedoes, "torpedoes");
+  out.integer(authored.index, "picture index");
+  out.integer(authored.turnRate, "turn rate");
+  out.real(authored.maxSpeed, "top speed");
+  out.real(authored.minSpeed, "astern limit");
+  out.real(authored.acceleration, "acceleration");
+  out.flag(authored.hasPulse, "pulse cannons");
+  out.flag(authored.pulse.automatic, "pulse automatic targeting");
+  for (int f = 0; f < 4; ++f) pulseGroup(out, authored, layout, f);
+  const AuthoredTorpedoes& t = authored.torpedoes;
+  out.flag(authored.hasTorpedoes, "torpedoes");
   out.integer(t.flightTime, "torpedo flight ticks");
   out.integer(t.stockSpecial, "special warheads");
   out.integer(t.stockStandard, "standard warheads");
   out.integer(t.kind, "warhead kind loaded");
   out.integer(t.imageSpecial, "special warhead picture");
   out.integer(t.imageStandard, "standard warhead picture");
-  for (int f = 0; f < 4; ++f) torpedoGroup(out, spec, layout, f);
-  beams(out, spec, layout);
-  defences(out, spec, layout);
-  out.text(spec.className);
+  for (int f = 0; f < 4; ++f) torpedoGroup(out, authored, layout, f);
+  beams(out, authored, layout);
+  defences(out, authored, layout);
+  out.text(authored.className);
   for (const auto& name : shipNames) out.text(name);
   return out.take();
 }

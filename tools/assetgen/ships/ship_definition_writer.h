@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "assetgen/ships/ship_layout.h"
-#include "assetgen/ships/ship_spec.h"
+#include "assetgen/ships/authored_ship.h"
 
 namespace vx::assetgen::ships {
 
-std::vector<std::string> definitionLines(const ShipSpec& spec, const ShipLayout& layout,
+std::vector<std::string> definitionLines(const AuthoredShip& authored, const ShipLayout& layout,
                                          const std::vector<std::string>& shipNames);
 
 }  // namespace vx::assetgen::ships

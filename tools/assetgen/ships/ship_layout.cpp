@@ -29,9 +29,9 @@ int arcFor(const Mount& mount, const HullShape& shape) {
   return kBySector[sector];
 }
 
-void requireRoom(const ShipSpec& spec, const std::vector<MountLine>& lines, int count, const std::string& what) {
+void requireRoom(const AuthoredShip& authored, const std::vector<MountLine>& lines, int count, const std::string& what) {
   if (count > 0 && lines.empty())
-    throw std::runtime_error(spec.source + ": design " + spec.design + " has no place for " + what);
+    throw std::runtime_error(authored.source + ": design " + authored.design + " has no place for " + what);
 }
 
 }  // namespace
@@ -66,19 +66,19 @@ std::vector<Vec2> spreadAlong(const std::vector<MountLine>& lines, int count) {
   return places;
 }
 
-ShipLayout layoutShip(const ShipSpec& spec, const HullShape& shape) {
+ShipLayout layoutShip(const AuthoredShip& authored, const HullShape& shape) {
   ShipLayout layout;
   static constexpr const char* kFacingNames[] = {"fore", "starboard", "aft", "port"};
   for (int f = 0; f < 4; ++f) {
-    const int tubes = spec.hasTorpedoes ? spec.torpedoes.tubes[std::size_t(f)].count : 0;
-    const int cannons = spec.hasPulse ? spec.pulse.cannons[std::size_t(f)].count : 0;
-    requireRoom(spec, shape.tubeLines[std::size_t(f)], tubes, std::string(kFacingNames[f]) + " torpedo tubes");
-    requireRoom(spec, shape.cannonLines[std::size_t(f)], cannons, std::string(kFacingNames[f]) + " pulse cannons");
+    const int tubes = authored.hasTorpedoes ? authored.torpedoes.tubes[std::size_t(f)].count : 0;
+    const int cannons = authored.hasPulse ? authored.pulse.cannons[std::size_t(f)].count : 0;
+    requireRoom(authored, shape.tubeLines[std::size_t(f)], tubes, std::string(kFacingNames[f]) + " torpedo tubes");
+    requireRoom(authored, shape.cannonLines[std::size_t(f)], cannons, std::string(kFacingNames[f]) + " pulse cannons");
     layout.tubes[std::size_t(f)] = mountsAlong(shape.tubeLines[std::size_t(f)], tubes);
     layout.cannons[std::size_t(f)] = mountsAlong(shape.cannonLines[std::size_t(f)], cannons);
   }
-  const int beams = spec.hasBeams ? spec.beams.count : 0;
-  requireRoom(spec, shape.beamLines, beams, "beam emitters");
+  const int beams = authored.hasBeams ? authored.beams.count : 0;
+  requireRoom(authored, shape.beamLines, beams, "beam emitters");
   layout.beams = mountsAlong(shape.beamLines, beams);
   for (const Mount& beam : layout.beams) layout.beamArcs.push_back(arcFor(beam, shape));
   for (std::size_t e = 0; e < 3; ++e) layout.engines[e] = mountAt(shape.engines[e]);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "assetgen/ships/hull.h"
-#include "assetgen/ships/ship_spec.h"
+#include "assetgen/ships/authored_ship.h"
 
 namespace vx::assetgen::ships {
 
@@ -28,7 +28,7 @@ struct ShipLayout {
 
 // Throws std::runtime_error (naming the class) when the design has no room for
 // a facing the class arms.
-ShipLayout layoutShip(const ShipSpec& spec, const HullShape& shape);
+ShipLayout layoutShip(const AuthoredShip& authored, const HullShape& shape);
 
 // `count` places spread evenly along the lines (see MountLine).
 std::vector<Vec2> spreadAlong(const std::vector<MountLine>& lines, int count);

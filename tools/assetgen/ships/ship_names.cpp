@@ -65,13 +65,13 @@ std::string inventName(const Tongue& tongue, art::ArtRandom& random) {
 
 }  // namespace
 
-std::vector<std::string> shipNames(const ShipSpec& spec) {
-  std::vector<std::string> names = spec.names;
-  art::ArtRandom random(std::uint64_t(spec.index) * 7919 + 17);
-  const Tongue& tongue = tongueOf(spec.faction);
+std::vector<std::string> shipNames(const AuthoredShip& authored) {
+  std::vector<std::string> names = authored.names;
+  art::ArtRandom random(std::uint64_t(authored.index) * 7919 + 17);
+  const Tongue& tongue = tongueOf(authored.faction);
   while (int(names.size()) < kNamesPerClass) {
     std::string name = inventName(tongue, random);
-    if (name != spec.baseName && std::find(names.begin(), names.end(), name) == names.end())
+    if (name != authored.baseName && std::find(names.begin(), names.end(), name) == names.end())
       names.push_back(std::move(name));
   }
   return names;

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "assetgen/ships/ship_spec.h"
+#include "assetgen/ships/authored_ship.h"
 
 namespace vx::assetgen::ships {
 
 inline constexpr int kNamesPerClass = 12;
 
-std::vector<std::string> shipNames(const ShipSpec& spec);
+std::vector<std::string> shipNames(const AuthoredShip& authored);
 
 }  // namespace vx::assetgen::ships

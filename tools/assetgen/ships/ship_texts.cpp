@@ -24,19 +24,19 @@ int mountCount(const std::array<std::vector<Mount>, 4>& groups) {
   return count;
 }
 
-std::vector<std::string> statLines(const ShipSpec& spec, const ShipLayout& layout) {
+std::vector<std::string> statLines(const AuthoredShip& authored, const ShipLayout& layout) {
   std::vector<std::string> lines = {
-      "Shields : " + number(spec.shields[0]) + " / " + number(spec.shields[1]) + " / " +
-          number(spec.shields[2]) + " / " + number(spec.shields[3]),
-      "Armour : " + number(spec.armour) + "    Hull : " + number(spec.hull),
-      "Top speed : " + number(spec.maxSpeed) + "    Turn rate : " + std::to_string(spec.turnRate),
+      "Shields : " + number(authored.shields[0]) + " / " + number(authored.shields[1]) + " / " +
+          number(authored.shields[2]) + " / " + number(authored.shields[3]),
+      "Armour : " + number(authored.armour) + "    Hull : " + number(authored.hull),
+      "Top speed : " + number(authored.maxSpeed) + "    Turn rate : " + std::to_string(authored.turnRate),
   };
-  if (spec.hasTorpedoes)
+  if (authored.hasTorpedoes)
     lines.push_back("Torpedo launchers : " + std::to_string(mountCount(layout.tubes)) + "    Warheads : " +
-                    std::to_string(spec.torpedoes.stockSpecial + spec.torpedoes.stockStandard));
-  if (spec.hasPulse) lines.push_back("Pulse cannons : " + std::to_string(mountCount(layout.cannons)));
-  if (spec.hasBeams) lines.push_back("Beam emitters : " + std::to_string(layout.beams.size()));
-  if (spec.cloak) lines.push_back("Cloaking device");
+                    std::to_string(authored.torpedoes.stockSpecial + authored.torpedoes.stockStandard));
+  if (authored.hasPulse) lines.push_back("Pulse cannons : " + std::to_string(mountCount(layout.cannons)));
+  if (authored.hasBeams) lines.push_back("Beam emitters : " + std::to_string(layout.beams.size()));
+  if (authored.cloak) lines.push_back("Cloaking device");
   return lines;
 }
 
@@ -57,14 +57,14 @@ std::vector<std::string> wrapped(const std::string& paragraph, std::size_t width
   return lines;
 }
 
-std::vector<std::string> descriptionLines(const ShipSpec& spec, const ShipLayout& layout) {
-  std::vector<std::string> lines = {spec.className, spec.role, ""};
-  for (auto& line : statLines(spec, layout)) lines.push_back(std::move(line));
-  for (const auto& paragraph : spec.about) {
+std::vector<std::string> descriptionLines(const AuthoredShip& authored, const ShipLayout& layout) {
+  std::vector<std::string> lines = {authored.className, authored.role, ""};
+  for (auto& line : statLines(authored, layout)) lines.push_back(std::move(line));
+  for (const auto& paragraph : authored.about) {
     lines.emplace_back();
     for (auto& line : wrapped(paragraph, kPanelWidth)) lines.push_back(std::move(line));
   }
-  if (lines.size() > kMostLines) throw std::runtime_error(spec.source + ": the description is too long for the menu");
+  if (lines.size() > kMostLines) throw std::runtime_error(authored.source + ": the description is too long for the menu");
   lines.emplace_back("#");
   return lines;
 }

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "assetgen/ships/ship_layout.h"
-#include "assetgen/ships/ship_spec.h"
+#include "assetgen/ships/authored_ship.h"
 
 namespace vx::assetgen::ships {
 
 // The lines of a class's description file; the menu shows them beside the
 // prestige cost, up to the closing "#".
-std::vector<std::string> descriptionLines(const ShipSpec& spec, const ShipLayout& layout);
+std::vector<std::string> descriptionLines(const AuthoredShip& authored, const ShipLayout& layout);
 
 // A faction text from content (paragraphs separated by blank lines), wrapped
 // for the menu's info panel and closed by "#".

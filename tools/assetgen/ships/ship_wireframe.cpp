@@ -140,18 +140,18 @@ art::ArtImage paintWireframe(const HullShape& shape, const ShipLayout& layout, c
   return image;
 }
 
-std::vector<std::string> mountMarkLines(const ShipSpec& spec, const ShipLayout& layout,
+std::vector<std::string> mountMarkLines(const AuthoredShip& authored, const ShipLayout& layout,
                                         const WireframeTransform& transform) {
-  std::vector<std::string> lines = {"class " + spec.className, "wireframe " + wireframePath(spec.index)};
+  std::vector<std::string> lines = {"class " + authored.className, "wireframe " + wireframePath(authored.index)};
   for (std::size_t i = 0; i < layout.beams.size(); ++i)
     lines.push_back(beamMark(int(i) + 1, layout.beams[i], transform));
   for (int f = 0; f < 4; ++f) {
     const auto& tubes = layout.tubes[std::size_t(f)];
     for (std::size_t j = 0; j < tubes.size(); ++j)
-      lines.push_back(slotRowMark("tube", f, int(j) + 1, tubes[j], spec.torpedoes.tubes[std::size_t(f)].slots, transform));
+      lines.push_back(slotRowMark("tube", f, int(j) + 1, tubes[j], authored.torpedoes.tubes[std::size_t(f)].slots, transform));
     const auto& cannons = layout.cannons[std::size_t(f)];
     for (std::size_t j = 0; j < cannons.size(); ++j)
-      lines.push_back(slotRowMark("pulse", f, int(j) + 1, cannons[j], spec.pulse.cannons[std::size_t(f)].slots, transform));
+      lines.push_back(slotRowMark("pulse", f, int(j) + 1, cannons[j], authored.pulse.cannons[std::size_t(f)].slots, transform));
   }
   return lines;
 }

@@ -5,7 +5,7 @@
 
 #include "assetgen/ships/hull.h"
 #include "assetgen/ships/ship_layout.h"
-#include "assetgen/ships/ship_spec.h"
+#include "assetgen/ships/authored_ship.h"
 #include "frontend/art/art_image.h"
 
 namespace vx::assetgen::ships {
@@ -30,7 +30,7 @@ art::ArtImage paintWireframe(const HullShape& shape, const ShipLayout& layout, c
 
 // The class's lines of the panel's mount table: where the panel marks each
 // beam emitter, torpedo launcher and pulse cannon (panel pixels).
-std::vector<std::string> mountMarkLines(const ShipSpec& spec, const ShipLayout& layout,
+std::vector<std::string> mountMarkLines(const AuthoredShip& authored, const ShipLayout& layout,
                                         const WireframeTransform& transform);
 
 }  // namespace vx::assetgen::ships

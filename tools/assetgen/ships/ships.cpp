@@ -7,10 +7,10 @@
 #include "assetgen/ships/ship_definition_writer.h"
 #include "assetgen/ships/ship_layout.h"
 #include "assetgen/ships/ship_names.h"
-#include "assetgen/ships/ship_spec.h"
+#include "assetgen/ships/authored_ship.h"
 #include "assetgen/ships/ship_texts.h"
 #include "assetgen/ships/ship_wireframe.h"
-#include "assetgen/ships/spec_checks.h"
+#include "assetgen/ships/authored_ship_checks.h"
 #include "ships/ship_catalogue.h"
 
 namespace vx::assetgen {
@@ -22,20 +22,20 @@ using namespace ships;
 constexpr int kPreviewWidth = 70, kPreviewHeight = 50;
 
 struct ShipClass {
-  const ShipSpec* spec;
+  const AuthoredShip* authored;
   HullShape shape;
   ShipLayout layout;
 };
 
-ShipClass designClass(const ShipSpec& spec) {
-  HullShape shape = hullDesign(spec.design).shape(spec.length);
-  ShipLayout layout = layoutShip(spec, shape);
-  return {&spec, std::move(shape), std::move(layout)};
+ShipClass designClass(const AuthoredShip& authored) {
+  HullShape shape = hullDesign(authored.design).shape(authored.length);
+  ShipLayout layout = layoutShip(authored, shape);
+  return {&authored, std::move(shape), std::move(layout)};
 }
 
 art::ArtImage paintSprite(const ShipClass& ship) {
   art::ArtImage sprite(ship.shape.width, ship.shape.height);
-  hullDesign(ship.spec->design).paint(sprite, ship.shape, ship.layout.plan());
+  hullDesign(ship.authored->design).paint(sprite, ship.shape, ship.layout.plan());
   return sprite;
 }
 
@@ -53,10 +53,10 @@ art::ArtImage paintPreview(art::ArtImage& sprite) {
 }
 
 void writeClassFiles(AssetOutput& out, const ShipClass& ship) {
-  const ShipSpec& spec = *ship.spec;
-  out.text(AssetOutput::dataPath(definitionPath(spec.index)),
-           definitionLines(spec, ship.layout, shipNames(spec)));
-  out.text(AssetOutput::dataPath(descriptionPath(spec.index)), descriptionLines(spec, ship.layout));
+  const AuthoredShip& authored = *ship.authored;
+  out.text(AssetOutput::dataPath(definitionPath(authored.index)),
+           definitionLines(authored, ship.layout, shipNames(authored)));
+  out.text(AssetOutput::dataPath(descriptionPath(authored.index)), descriptionLines(authored, ship.layout));
 }
 
 void writeFactionTexts(AssetOutput& out) {
@@ -69,15 +69,15 @@ void writeFactionTexts(AssetOutput& out) {
 }  // namespace
 
 void generateShips(AssetOutput& out) {
-  const std::vector<ShipSpec> specs = readShipSpecs(out.contentDir() / "ships");
-  checkSpecs(specs);
+  const std::vector<AuthoredShip> authoredShips = readAuthoredShips(out.contentDir() / "ships");
+  checkAuthoredShips(authoredShips);
   std::vector<ShipClass> classes;
-  for (const ShipSpec& spec : specs) classes.push_back(designClass(spec));
+  for (const AuthoredShip& authored : authoredShips) classes.push_back(designClass(authored));
 
   std::map<int, art::ArtImage> sprites;  // by catalogue index of the picture's owner
   std::vector<std::string> mountTable;
   for (const ShipClass& ship : classes) {
-    const int index = ship.spec->index;
+    const int index = ship.authored->index;
     writeClassFiles(out, ship);
     const PictureSource source = pictureSource(index);
     if (source.sprite == index) {
@@ -91,12 +91,12 @@ void generateShips(AssetOutput& out) {
       out.bmp(AssetOutput::dataPath(wireframePath(index), ".bmp"), wireframe);
     }
     // The panel marks follow the wireframe the player sees.
-    const ShipLayout framedLayout = layoutShip(*ship.spec, framed.shape);
-    for (auto& line : mountMarkLines(*ship.spec, framedLayout, transform)) mountTable.push_back(std::move(line));
+    const ShipLayout framedLayout = layoutShip(*ship.authored, framed.shape);
+    for (auto& line : mountMarkLines(*ship.authored, framedLayout, transform)) mountTable.push_back(std::move(line));
   }
   for (const ShipClass& ship : classes) {
-    art::ArtImage preview = paintPreview(sprites.at(pictureSource(ship.spec->index).sprite));
-    out.bmp(AssetOutput::dataPath(previewPath(ship.spec->index), ".bmp"), preview);
+    art::ArtImage preview = paintPreview(sprites.at(pictureSource(ship.authored->index).sprite));
+    out.bmp(AssetOutput::dataPath(previewPath(ship.authored->index), ".bmp"), preview);
   }
   out.text("game/interface/mounts.txt", mountTable);
   writeFactionTexts(out);

@@ -196,7 +196,7 @@ void paintCinder(art::ArtImage& sprite, const HullShape& shape, const MountPlan&
 
 }  // namespace
 
-std::vector<HullDesign> spectralDesigns() {
+std::vector<HullDesign> phantomDesigns() {
   return {{"special.zerath", zerathShape, paintZerath},
           {"special.revenant", revenantShape, paintRevenant},
           {"special.whisper", whisperShape, paintWhisper},

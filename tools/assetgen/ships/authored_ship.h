@@ -8,38 +8,38 @@
 namespace vx::assetgen::ships {
 
 // Mounts of one facing: `count` launchers or cannons of `slots` slots each.
-struct MountGroupSpec {
+struct AuthoredMountGroup {
   int count = 0;
   int slots = 0;
 };
 
-struct TorpedoSpec {
+struct AuthoredTorpedoes {
   int flightTime = 0;
   int stockSpecial = 0, stockStandard = 0;
   int kind = 2;  // warhead kind selected at start
   int imageSpecial = 0, imageStandard = 0;  // effect picture indices
-  std::array<MountGroupSpec, 4> tubes{};    // by facing: fore, starboard, aft, port
+  std::array<AuthoredMountGroup, 4> tubes{};    // by facing: fore, starboard, aft, port
   int damageSpecial = 0, damageStandard = 0;
   double speed = 0;
   double reloadSpecial = 0, reloadStandard = 0;
 };
 
-struct PulseSpec {
+struct AuthoredPulse {
   bool automatic = true;
   int boltImage = 0;
   int boltDamage = 0;
   double boltSpeed = 0;
   double recharge = 0;
-  std::array<MountGroupSpec, 4> cannons{};
+  std::array<AuthoredMountGroup, 4> cannons{};
 };
 
-struct BeamSpec {
+struct AuthoredBeams {
   int count = 0;
   int charge = 0;
   int shown = 0;  // the first `shown` emitters are drawn over the hull
 };
 
-struct ShipSpec {
+struct AuthoredShip {
   std::string source;  // "concord.txt:12", for messages
   int index = -1;
   std::string baseName;
@@ -56,11 +56,11 @@ struct ShipSpec {
   int sensor = 0;
   bool cloak = false;
   bool hasTorpedoes = false;
-  TorpedoSpec torpedoes;
+  AuthoredTorpedoes torpedoes;
   bool hasPulse = false;
-  PulseSpec pulse;
+  AuthoredPulse pulse;
   bool hasBeams = false;
-  BeamSpec beams;
+  AuthoredBeams beams;
   int trailKind = 2;  // damage smoke: 1 blue, 2 grey, 3 green
   std::vector<std::string> names;
   std::vector<std::string> about;  // description paragraphs
@@ -68,6 +68,6 @@ struct ShipSpec {
 
 // Reads every "*.txt" class file of the folder, sorted by catalogue index.
 // Throws std::runtime_error naming the file and line of a malformed entry.
-std::vector<ShipSpec> readShipSpecs(const std::filesystem::path& folder);
+std::vector<AuthoredShip> readAuthoredShips(const std::filesystem::path& folder);
 
 }  // namespace vx::assetgen::ships

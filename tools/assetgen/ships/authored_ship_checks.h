@@ -3,11 +3,11 @@
 // the limits of the ship record, and equal mounts for classes sharing pictures.
 #include <vector>
 
-#include "assetgen/ships/ship_spec.h"
+#include "assetgen/ships/authored_ship.h"
 
 namespace vx::assetgen::ships {
 
 // Throws std::runtime_error naming the entry that breaks a rule.
-void checkSpecs(const std::vector<ShipSpec>& specs);
+void checkAuthoredShips(const std::vector<AuthoredShip>& authoredShips);
 
 }  // namespace vx::assetgen::ships

@@ -1,4 +1,4 @@
-#include "assetgen/ships/ship_spec.h"
+#include "assetgen/ships/authored_ship.h"
 
 #include <algorithm>
 #include <charconv>
@@ -76,9 +76,9 @@ int effectPicture(const Fields& fields, const std::string& name) {
 }
 
 // "fore 2x3 aft 1x1": launchers or cannons per facing with their slots.
-std::array<MountGroupSpec, 4> mountGroups(const Fields& fields) {
+std::array<AuthoredMountGroup, 4> mountGroups(const Fields& fields) {
   static constexpr std::array<const char*, 4> kFacings = {"fore", "starboard", "aft", "port"};
-  std::array<MountGroupSpec, 4> groups{};
+  std::array<AuthoredMountGroup, 4> groups{};
   const auto& words = fields.words();
   if (words.size() % 2) fields.fail("expected facing and count pairs such as 'fore 2x3'");
   for (std::size_t i = 0; i < words.size(); i += 2) {
@@ -111,40 +111,40 @@ std::vector<std::string> splitNames(const std::string& text) {
   return names;
 }
 
-using KeywordReader = std::function<void(ShipSpec&, const Fields&)>;
+using KeywordReader = std::function<void(AuthoredShip&, const Fields&)>;
 
 const std::map<std::string, KeywordReader>& keywordReaders() {
   static const std::map<std::string, KeywordReader> readers = {
-      {"class", [](ShipSpec& s, const Fields& f) { s.className = f.text(); }},
-      {"faction", [](ShipSpec& s, const Fields& f) { s.faction = f.toInteger(f.word(0)); }},
+      {"class", [](AuthoredShip& s, const Fields& f) { s.className = f.text(); }},
+      {"faction", [](AuthoredShip& s, const Fields& f) { s.faction = f.toInteger(f.word(0)); }},
       {"design",
-       [](ShipSpec& s, const Fields& f) {
+       [](AuthoredShip& s, const Fields& f) {
          s.design = f.word(0);
          s.length = f.toInteger(f.word(1));
        }},
-      {"role", [](ShipSpec& s, const Fields& f) { s.role = f.text(); }},
+      {"role", [](AuthoredShip& s, const Fields& f) { s.role = f.text(); }},
       {"helm",
-       [](ShipSpec& s, const Fields& f) {
+       [](AuthoredShip& s, const Fields& f) {
          s.turnRate = f.integer("turn");
          s.maxSpeed = f.real("speed");
          s.minSpeed = f.real("astern");
          s.acceleration = f.real("accel");
        }},
       {"shields",
-       [](ShipSpec& s, const Fields& f) {
+       [](AuthoredShip& s, const Fields& f) {
          for (int i = 0; i < 4; ++i) s.shields[std::size_t(i)] = f.toReal(f.word(std::size_t(i)));
        }},
-      {"hull", [](ShipSpec& s, const Fields& f) { s.hull = f.toReal(f.word(0)); }},
-      {"armour", [](ShipSpec& s, const Fields& f) { s.armour = f.toReal(f.word(0)); }},
+      {"hull", [](AuthoredShip& s, const Fields& f) { s.hull = f.toReal(f.word(0)); }},
+      {"armour", [](AuthoredShip& s, const Fields& f) { s.armour = f.toReal(f.word(0)); }},
       {"energy",
-       [](ShipSpec& s, const Fields& f) {
+       [](AuthoredShip& s, const Fields& f) {
          s.energy = f.toInteger(f.word(0));
          s.energyMax = f.toInteger(f.word(1));
        }},
-      {"sensor", [](ShipSpec& s, const Fields& f) { s.sensor = f.toInteger(f.word(0)); }},
-      {"cloak", [](ShipSpec& s, const Fields& f) { s.cloak = f.yesNo(f.word(0)); }},
+      {"sensor", [](AuthoredShip& s, const Fields& f) { s.sensor = f.toInteger(f.word(0)); }},
+      {"cloak", [](AuthoredShip& s, const Fields& f) { s.cloak = f.yesNo(f.word(0)); }},
       {"torpedoes",
-       [](ShipSpec& s, const Fields& f) {
+       [](AuthoredShip& s, const Fields& f) {
          s.hasTorpedoes = true;
          s.torpedoes.flightTime = f.integer("flight");
          s.torpedoes.stockSpecial = f.integer("stock");
@@ -153,9 +153,9 @@ const std::map<std::string, KeywordReader>& keywordReaders() {
          s.torpedoes.imageSpecial = effectPicture(f, f.after("special"));
          s.torpedoes.imageStandard = effectPicture(f, f.after("standard"));
        }},
-      {"tubes", [](ShipSpec& s, const Fields& f) { s.torpedoes.tubes = mountGroups(f); }},
+      {"tubes", [](AuthoredShip& s, const Fields& f) { s.torpedoes.tubes = mountGroups(f); }},
       {"warheads",
-       [](ShipSpec& s, const Fields& f) {
+       [](AuthoredShip& s, const Fields& f) {
          s.torpedoes.damageSpecial = f.integer("damage");
          s.torpedoes.damageStandard = f.integer("damage", 2);
          s.torpedoes.speed = f.real("speed");
@@ -163,7 +163,7 @@ const std::map<std::string, KeywordReader>& keywordReaders() {
          s.torpedoes.reloadStandard = f.real("reload", 2);
        }},
       {"pulse",
-       [](ShipSpec& s, const Fields& f) {
+       [](AuthoredShip& s, const Fields& f) {
          s.hasPulse = true;
          s.pulse.boltImage = effectPicture(f, f.after("bolt"));
          s.pulse.boltDamage = f.integer("damage");
@@ -171,17 +171,17 @@ const std::map<std::string, KeywordReader>& keywordReaders() {
          s.pulse.recharge = f.real("recharge");
          s.pulse.automatic = f.yesNo(f.after("auto"));
        }},
-      {"cannons", [](ShipSpec& s, const Fields& f) { s.pulse.cannons = mountGroups(f); }},
+      {"cannons", [](AuthoredShip& s, const Fields& f) { s.pulse.cannons = mountGroups(f); }},
       {"beams",
-       [](ShipSpec& s, const Fields& f) {
+       [](AuthoredShip& s, const Fields& f) {
          s.hasBeams = true;
          s.beams.count = f.toInteger(f.word(0));
          s.beams.charge = f.integer("charge");
          s.beams.shown = f.integer("shown");
        }},
-      {"smoke", [](ShipSpec& s, const Fields& f) { s.trailKind = smokeKind(f); }},
-      {"names", [](ShipSpec& s, const Fields& f) { s.names = splitNames(f.text()); }},
-      {"about", [](ShipSpec& s, const Fields& f) { s.about.push_back(f.text()); }},
+      {"smoke", [](AuthoredShip& s, const Fields& f) { s.trailKind = smokeKind(f); }},
+      {"names", [](AuthoredShip& s, const Fields& f) { s.names = splitNames(f.text()); }},
+      {"about", [](AuthoredShip& s, const Fields& f) { s.about.push_back(f.text()); }},
   };
   return readers;
 }
@@ -191,7 +191,7 @@ std::string trimmed(const std::string& text) {
   return first == std::string::npos ? "" : text.substr(first, last - first + 1);
 }
 
-void readFile(const fs::path& file, std::vector<ShipSpec>& specs) {
+void readFile(const fs::path& file, std::vector<AuthoredShip>& authoredShips) {
   std::ifstream in(file);
   if (!in) throw std::runtime_error("cannot read " + file.string());
   int lineNumber = 0;
@@ -205,31 +205,31 @@ void readFile(const fs::path& file, std::vector<ShipSpec>& specs) {
     const std::string keyword = line.substr(0, space);
     const Fields fields(where, space == std::string::npos ? "" : trimmed(line.substr(space + 1)));
     if (keyword == "ship") {
-      ShipSpec spec;
-      spec.source = where;
-      spec.index = fields.toInteger(fields.word(0));
-      spec.baseName = trimmed(fields.text().substr(fields.word(0).size()));
-      specs.push_back(std::move(spec));
+      AuthoredShip authored;
+      authored.source = where;
+      authored.index = fields.toInteger(fields.word(0));
+      authored.baseName = trimmed(fields.text().substr(fields.word(0).size()));
+      authoredShips.push_back(std::move(authored));
       continue;
     }
-    if (specs.empty()) fields.fail("expected 'ship' before '" + keyword + "'");
+    if (authoredShips.empty()) fields.fail("expected 'ship' before '" + keyword + "'");
     const auto reader = keywordReaders().find(keyword);
     if (reader == keywordReaders().end()) fields.fail("unknown keyword '" + keyword + "'");
-    reader->second(specs.back(), fields);
+    reader->second(authoredShips.back(), fields);
   }
 }
 
 }  // namespace
 
-std::vector<ShipSpec> readShipSpecs(const fs::path& folder) {
+std::vector<AuthoredShip> readAuthoredShips(const fs::path& folder) {
   std::vector<fs::path> files;
   for (const auto& entry : fs::directory_iterator(folder))
     if (entry.path().extension() == ".txt") files.push_back(entry.path());
   std::sort(files.begin(), files.end());
-  std::vector<ShipSpec> specs;
-  for (const auto& file : files) readFile(file, specs);
-  std::sort(specs.begin(), specs.end(), [](const ShipSpec& a, const ShipSpec& b) { return a.index < b.index; });
-  return specs;
+  std::vector<AuthoredShip> authoredShips;
+  for (const auto& file : files) readFile(file, authoredShips);
+  std::sort(authoredShips.begin(), authoredShips.end(), [](const AuthoredShip& a, const AuthoredShip& b) { return a.index < b.index; });
+  return authoredShips;
 }
 
 }  // namespace vx::assetgen::ships
