@@ -53,7 +53,7 @@ void chooseTractor(AiTick& t) {
 void closeIn(AiTick& t) {
   const Tlod& target = t.target;
   if (isSetOrder(t.ship.aiOrder)) return;
-  if (targetBeyond(t, kCloseRange) && !target.cloaked) t.order(kAttackRun, kCloseInTicks);
+  if (!within(t, kCloseRange) && !target.cloaked) t.order(kAttackRun, kCloseInTicks);
   if (!target.cloaked) return;
   if (target.opacity < kFadedOpacity) t.ship.aiOrder = kApproach;
   if (target.sensorVisible && !isFalchion(target)) t.ship.aiOrder = kAttackRun;
@@ -116,14 +116,14 @@ void steer(AiTick& t) {
       turnStrongestShield(ship, r);
       break;
     default:  // approach
-      if (targetBeyond(t, kCloseRange)) turnTowards(ship, r);
+      if (!within(t, kCloseRange)) turnTowards(ship, r);
   }
 }
 
 }  // namespace
 
 void activeBehaviour(AiTick& t) {
-  if (hullShare(t.ship) <= kSoundHull) return;
+  if (hullShare(t.ship) <= kWreckedPercent) return;
   chooseTractor(t);
   closeIn(t);
   avoidCollision(t);

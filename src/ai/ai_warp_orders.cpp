@@ -127,7 +127,7 @@ void pursuitWarp(AiTick& t) {
   // Only a ship sound enough to drive keeps its speed up; a crippled one
   // coasts below. Close in, damaged engines fall behind the quarry's speed.
   if (ship.warping && canDrive(ship)) {
-    ship.speed = targetBeyond(t, kMatchRange) ? mapUnits(t.form, kPursuitSpeed)
+    ship.speed = !within(t, kMatchRange) ? mapUnits(t.form, kPursuitSpeed)
                                               : target.speed / std::max<int>(ship.engineState, kIntact);
   }
   if (ship.speed <= 0) return endPursuit(t);
@@ -155,7 +155,7 @@ void closingWarp(AiTick& t) {
     ship.speed = ship.maxSpeed;
     return;
   }
-  if (ship.warping && ship.pursuit && targetBeyond(t, kOutrunRange)) return t.order(kShieldTurn, kRegroupTicks);
+  if (ship.warping && ship.pursuit && !within(t, kOutrunRange)) return t.order(kShieldTurn, kRegroupTicks);
   coastCrippled(t);
 }
 

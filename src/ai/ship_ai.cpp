@@ -2,13 +2,15 @@
 
 #include "ai/ai_geometry.h"
 #include "ai/ai_tick.h"
+#include "weapons/fire_control.h"
 
 namespace vx {
 
 void shipAi(TForm1& form, int n) {
   Tlod& ship = form.Ships[n];
-  if (ship.target < 1 || ship.target > form.ShipCount) return;  // nobody to fight
-  AiTick t{form, n, ship, form.Ships[ship.target]};
+  Tlod* target = battleShip(form, ship.target);
+  if (!target) return;  // nobody to fight
+  AiTick t{form, n, ship, *target};
   tidyDamage(t);
   paceFire(t);
   endSlowWarp(t);

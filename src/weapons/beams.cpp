@@ -10,6 +10,7 @@
 #include "weapons/beams_arcs.h"
 #include "weapons/beams_firing.h"
 #include "weapons/bearing.h"
+#include "weapons/fire_control.h"
 #include "weapons/weapon_sounds.h"
 
 namespace vx {
@@ -26,10 +27,6 @@ constexpr std::string_view kOutOfRange = "We are not in range to fire beam weapo
 // Volley sound by faction code 1..6.
 constexpr std::array<std::string_view, 6> kVolleySounds = {"phaser", "kdisruptor", "rdisruptor",
                                                            "cbeam",  "Bbeam",      "Dbeam"};
-
-bool targetInBattle(const TForm1& form, const Tlod& ship) {
-  return ship.target >= 1 && ship.target <= form.ShipCount;
-}
 
 bool outOfAction(byte state) { return state == kInoperative || state == kDestroyed; }
 
@@ -87,7 +84,7 @@ void engageTarget(TForm1& form, int n) {
 // picture, so those drain (and hit) twice as fast.
 void driveFiringEmitters(TForm1& form, int n) {
   Tlod& ship = form.Ships[n];
-  const bool hasTarget = targetInBattle(form, ship);
+  const bool hasTarget = battleShip(form, ship.target) != nullptr;
   for (int j = 1; j <= ship.beamCount; ++j) {
     if (!ship.beamFiring[j] || !(ship.beamBeforeSprite || ship.beamShown[j])) continue;
     if (hasTarget) {
@@ -112,7 +109,7 @@ void recharge(const TForm1& form, Tlod& ship) {
 void beamStep(TForm1& form, int n) {
   Tlod& ship = form.Ships[n];
   capEmitterStates(ship);
-  if (targetInBattle(form, ship)) engageTarget(form, n);
+  if (battleShip(form, ship.target)) engageTarget(form, n);
   driveFiringEmitters(form, n);
   recharge(form, ship);
 }
