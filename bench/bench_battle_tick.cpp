@@ -7,8 +7,9 @@
 #include "platform/backend.h"
 #include "setup/battle_creation.h"
 #include "shell/battle_tick.h"
-#include "shell/form.h"
+#include "shell/form_components.h"
 #include "shell/form_create.h"
+#include "state/form.h"
 
 namespace vx {
 namespace {
@@ -18,6 +19,7 @@ struct TenShipBattle {
   TForm1 form{*backend, DataTree(executableDirectory()), 7u};
 
   TenShipBattle() {
+    loadFormComponents(form);
     FormCreate(form);
     form.EffectsLevel = 3;
     setUpFleets(form, {3, 5, 8, 13, 20}, {42, 43, 44, 46, 50});

@@ -3,9 +3,11 @@
 # game, its tools and the data tree into build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Paths below the checkout hash alike in every clone, so ccache serves a fresh one.
+export CCACHE_BASEDIR="$PWD"
 
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config python3 ccache
   libsdl2-dev libsdl2-mixer-dev libcairo2-dev libfontconfig-dev libfreetype-dev libjpeg-dev
   libgtest-dev libbenchmark-dev nlohmann-json3-dev
   fonts-dejavu-core fonts-dejavu-extra

@@ -6,7 +6,7 @@
 
 #include "ai/ai_behaviour_rules.h"
 #include "ai/ai_orders_rules.h"
-#include "ships/report_lines.h"
+#include "state/report_lines.h"
 #include "weapons/fire_control.h"
 
 namespace vx {

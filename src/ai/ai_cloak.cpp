@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "ai/ai_orders_rules.h"
-#include "ships/named_classes.h"
+#include "state/named_classes.h"
 #include "weapons/bearing.h"
 
 namespace vx {

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "ai/ai_orders_rules.h"
-#include "shell/rounding.h"
-#include "ships/named_classes.h"
+#include "state/named_classes.h"
+#include "state/rounding.h"
 
 namespace vx {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/rounding.h"
+#include "state/rounding.h"
 #include "weapons/bearing.h"
 
 namespace vx {

@@ -1,6 +1,6 @@
 #pragma once
 // What a captain measures: shares left, distances, bearings; and how it turns.
-#include "shell/form.h"
+#include "state/form.h"
 
 namespace vx {
 

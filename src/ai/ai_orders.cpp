@@ -1,8 +1,8 @@
 // Choosing and timing the manoeuvre orders and the subsystem to aim at.
 
 #include "ai/ai_orders_rules.h"
-#include "ships/named_classes.h"
 #include "ships/subsystem_fallback.h"
+#include "state/named_classes.h"
 
 namespace vx {
 

@@ -1,6 +1,6 @@
 // Power sharing and the course of motion.
 #include "ai/ai_orders_rules.h"
-#include "ships/named_classes.h"
+#include "state/named_classes.h"
 
 namespace vx {
 

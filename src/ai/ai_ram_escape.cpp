@@ -1,7 +1,7 @@
 // Steps 31 to 34: ramming, the bioship's beam lock, letting the player's ship
 // go, and being held by a tractor beam.
 #include "ai/ai_behaviour_rules.h"
-#include "ships/report_lines.h"
+#include "state/report_lines.h"
 #include "weapons/bearing.h"
 
 namespace vx {

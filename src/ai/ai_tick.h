@@ -1,7 +1,7 @@
 #pragma once
 // One captain's turn: the ship, its target and what the steps work out on
 // the way, and the steps themselves in the order a tick runs them.
-#include "shell/form.h"
+#include "state/form.h"
 
 namespace vx {
 

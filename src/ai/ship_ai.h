@@ -1,6 +1,6 @@
 #pragma once
 // The computer's captains: every ship but ship 1.
-#include "shell/form.h"
+#include "state/form.h"
 
 namespace vx {
 

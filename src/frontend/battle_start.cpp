@@ -1,6 +1,6 @@
 #include "frontend/battle_start.h"
 
-#include "frontend/assets.h"
+#include "assets/assets.h"
 #include "setup/battle_creation.h"
 
 namespace vx {

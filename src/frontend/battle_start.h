@@ -1,6 +1,6 @@
 #pragma once
 // Handing over from the front end to a battle.
-#include "shell/form.h"
+#include "state/form.h"
 
 namespace vx {
 

@@ -1,6 +1,6 @@
 #include "frontend/fleet_setup.h"
 
-#include "ships/ship_catalogue.h"
+#include "assets/ship_catalogue.h"
 
 namespace vx {
 

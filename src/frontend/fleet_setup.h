@@ -2,7 +2,7 @@
 // The two fleets of the next battle.
 #include <vector>
 
-#include "shell/form.h"
+#include "state/form.h"
 
 namespace vx {
 

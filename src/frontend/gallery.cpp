@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "frontend/asset_tables.h"
-#include "frontend/picture_loading.h"
-#include "ships/ship_catalogue.h"
+#include "assets/asset_tables.h"
+#include "assets/picture_loading.h"
+#include "assets/ship_catalogue.h"
 
 namespace vx {
 

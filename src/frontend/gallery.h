@@ -3,7 +3,7 @@
 // Any key or click turns the page; after the last page the program ends.
 #include <vector>
 
-#include "shell/form.h"
+#include "state/form.h"
 
 namespace vx {
 

@@ -3,7 +3,7 @@
 // picture goes, how big the generated pictures are, and the screen areas the
 // game draws into. The asset generator paints the console by these numbers and
 // the front end draws by them, so frame and contents line up.
-#include "frontend/asset_tables.h"
+#include "assets/asset_tables.h"
 
 namespace vx::menu {
 

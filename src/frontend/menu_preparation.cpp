@@ -1,7 +1,7 @@
 #include "frontend/menu_preparation.h"
 
-#include "frontend/assets.h"
-#include "shell/display_mode.h"
+#include "assets/assets.h"
+#include "view/display_mode.h"
 
 namespace vx {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/form.h"
+#include "state/form.h"
 
 namespace vx {
 

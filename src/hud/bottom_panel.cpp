@@ -3,7 +3,7 @@
 #include <string>
 
 #include "hud/panel_layout.h"
-#include "shell/rounding.h"
+#include "state/rounding.h"
 
 namespace vx {
 

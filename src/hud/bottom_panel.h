@@ -1,7 +1,7 @@
 #pragma once
 // The bottom panel under the battle: the console pictures, the armour and
 // hull percentages and the player's wireframe.
-#include "shell/form.h"
+#include "state/form.h"
 
 namespace vx {
 

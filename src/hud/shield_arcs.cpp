@@ -4,10 +4,10 @@
 #include <limits>
 #include <span>
 
-#include "shell/rounding.h"
-#include "shell/trig256.h"
 #include "ships/power.h"
-#include "ships/named_classes.h"
+#include "state/named_classes.h"
+#include "state/rounding.h"
+#include "state/trig256.h"
 
 namespace vx {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A ship's shield arcs drawn round its hull, then its shields and energy
 // regenerating.
-#include "shell/form.h"
+#include "state/form.h"
 
 namespace vx {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The player's status panel: power settings applied, then the readouts drawn
 // on the bottom panel.
-#include "shell/form.h"
+#include "state/form.h"
 
 namespace vx {
 

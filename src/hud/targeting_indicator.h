@@ -1,6 +1,6 @@
 #pragma once
 // The brackets round the player's target and the ship numbers of the fleet list.
-#include "shell/form.h"
+#include "state/form.h"
 
 namespace vx {
 

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "frontend/assets.h"
+#include "assets/assets.h"
+#include "assets/ship_catalogue.h"
 #include "platform/text_file.h"
-#include "shell/map_view.h"
-#include "shell/rounding.h"
-#include "ships/ship_catalogue.h"
 #include "ships/ship_definition.h"
 #include "ships/ship_geometry.h"
-#include "ships/named_classes.h"
+#include "state/named_classes.h"
+#include "state/rounding.h"
+#include "view/map_view.h"
 
 namespace vx {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Turning the chosen fleets into ships on the map.
-#include "shell/form.h"
+#include "state/form.h"
 
 namespace vx {
 

@@ -1,8 +1,8 @@
 #include "shell/battle_screens.h"
 
-#include "shell/map_view.h"
-#include "shell/rounding.h"
 #include "shell/ship_drawing.h"
+#include "state/rounding.h"
+#include "view/map_view.h"
 
 namespace vx {
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the battle shows while it is frozen, and over it when ship 1 is gone.
-#include "shell/form.h"
+#include "state/form.h"
 
 namespace vx {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Keeping looping and long sounds in step with what is happening: the
 // tractor hum and the beam sounds stop when nothing makes them any more.
-#include "shell/form.h"
+#include "state/form.h"
 
 namespace vx {
 

@@ -2,7 +2,7 @@
 // One tick of the battle: the player's commands, the world moving, every
 // ship's systems and captain, the frame drawn back to front, the end of the
 // battle checked, the frame shown.
-#include "shell/form.h"
+#include "state/form.h"
 
 namespace vx {
 

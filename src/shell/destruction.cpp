@@ -1,7 +1,7 @@
 #include "shell/destruction.h"
 
 #include "shell/hit_effects.h"
-#include "shell/rounding.h"
+#include "state/rounding.h"
 #include "weapons/weapon_sounds.h"
 
 namespace vx {

@@ -1,7 +1,7 @@
 #pragma once
 // A destroyed ship's end: its report, its seventeen-frame explosion and the
 // count of the loss, each exactly once.
-#include "shell/form.h"
+#include "state/form.h"
 
 namespace vx {
 

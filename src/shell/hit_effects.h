@@ -1,7 +1,7 @@
 #pragma once
 // The flash where a shot struck a ship: shield ripple, armour sparks or a
 // hull explosion, sixteen frames long.
-#include "shell/form.h"
+#include "state/form.h"
 
 namespace vx {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The screen between battle creation and the start of the fight: the frozen
 // battlefield and the prompt to begin.
-#include "shell/form.h"
+#include "state/form.h"
 
 namespace vx {
 

@@ -1,8 +1,8 @@
 #include "shell/mission_outcome.h"
 
-#include "frontend/assets.h"
+#include "assets/assets.h"
 #include "frontend/menu_preparation.h"
-#include "shell/display_mode.h"
+#include "view/display_mode.h"
 
 namespace vx {
 

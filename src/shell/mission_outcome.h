@@ -1,7 +1,7 @@
 #pragma once
 // The end of a battle: the outcome screens over the running battle, and
 // leaving it for the front end.
-#include "shell/form.h"
+#include "state/form.h"
 
 namespace vx {
 

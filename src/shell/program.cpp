@@ -4,15 +4,16 @@
 #include <iostream>
 #include <optional>
 
+#include "assets/sound_export.h"
 #include "frontend/battle_start.h"
 #include "frontend/fleet_setup.h"
 #include "frontend/gallery.h"
-#include "frontend/sound_export.h"
 #include "platform/data_error.h"
-#include "shell/form.h"
+#include "shell/form_components.h"
 #include "shell/form_create.h"
 #include "shell/state_json.h"
 #include "ships/catalogue_listing.h"
+#include "state/form.h"
 
 namespace vx {
 
@@ -31,6 +32,7 @@ std::optional<int> runTool(const ProgramOptions& options) {
 int runGame(const ProgramOptions& options, Backend& backend) {
   try {
     TForm1 form(backend, DataTree(executableDirectory()), options.seed);
+    loadFormComponents(form);
     FormCreate(form);
     if (options.battle()) {
       form.SoundLevel = byte(options.soundLevel);

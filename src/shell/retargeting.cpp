@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "ships/power.h"
-#include "ships/named_classes.h"
+#include "state/named_classes.h"
 
 namespace vx {
 

@@ -1,7 +1,7 @@
 #pragma once
 // New targets for ships whose target was destroyed, and the stations and
 // cubes that turn their guns from ship to ship.
-#include "shell/form.h"
+#include "state/form.h"
 
 namespace vx {
 

@@ -1,6 +1,6 @@
 #include "shell/ship_drawing.h"
 
-#include "shell/rounding.h"
+#include "state/rounding.h"
 
 namespace vx {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Drawing the battlefield's pictures: map objects and ships.
-#include "shell/form.h"
+#include "state/form.h"
 
 namespace vx {
 

@@ -1,7 +1,7 @@
 #include "shell/smoke_trails.h"
 
-#include "shell/rounding.h"
-#include "shell/trig256.h"
+#include "state/rounding.h"
+#include "state/trig256.h"
 
 namespace vx {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Smoke from a damaged ship's engine points, trailing behind it.
-#include "shell/form.h"
+#include "state/form.h"
 
 namespace vx {
 

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "platform/data_error.h"
-#include "shell/state_fields.h"
+#include "state/state_fields.h"
 
 namespace vx {
 

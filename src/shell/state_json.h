@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "shell/form.h"
+#include "state/form.h"
 
 namespace vx {
 

@@ -1,7 +1,7 @@
 #include "ships/catalogue_listing.h"
 
+#include "assets/ship_catalogue.h"
 #include "ships/prestige_price.h"
-#include "ships/ship_catalogue.h"
 #include "ships/ship_definition.h"
 
 namespace vx {

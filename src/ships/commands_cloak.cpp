@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "ships/commands_rules.h"
-#include "ships/named_classes.h"
+#include "state/named_classes.h"
 
 namespace vx {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Tab: temporal stasis for the two stasis classes, the cloak for ships that
 // carry one; and the cloak's fade in and out.
-#include "shell/form.h"
 #include "ships/commands_keys.h"
+#include "state/form.h"
 
 namespace vx {
 

@@ -1,8 +1,8 @@
 #pragma once
 // This tick's fire and tractor orders of ship 1 (X, C, V, Space, H). The
 // weapons act on them later in the same tick.
-#include "shell/form.h"
 #include "ships/commands_keys.h"
+#include "state/form.h"
 
 namespace vx {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Ship 1's helm: turns, high energy turns, speed, full stop, and the speed
 // limits that hold every tick the ship takes orders.
-#include "shell/form.h"
 #include "ships/commands_keys.h"
+#include "state/form.h"
 
 namespace vx {
 

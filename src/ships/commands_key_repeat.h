@@ -3,8 +3,8 @@
 // tick; a repeating command acts when its key is down and its counter has run
 // out, then sets the counter to its delay, so a held key repeats every that
 // many ticks and a fresh press always acts at once.
-#include "shell/form.h"
 #include "ships/commands_keys.h"
+#include "state/form.h"
 
 namespace vx {
 

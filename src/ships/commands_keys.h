@@ -1,7 +1,7 @@
 #pragma once
 // Which key gives which battle command: the one place that binds them.
 #include "platform/input.h"
-#include "shell/indexed_array.h"
+#include "state/indexed_array.h"
 
 namespace vx {
 

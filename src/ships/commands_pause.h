@@ -1,7 +1,7 @@
 #pragma once
 // Esc pauses and resumes the battle.
-#include "shell/form.h"
 #include "ships/commands_keys.h"
+#include "state/form.h"
 
 namespace vx {
 

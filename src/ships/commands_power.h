@@ -1,8 +1,8 @@
 #pragma once
 // Power allocation: moving ship 1's units of power between weapons, shields
 // and engines (Insert / Delete, Home / End, Page Up / Page Down).
-#include "shell/form.h"
 #include "ships/commands_keys.h"
+#include "state/form.h"
 
 namespace vx {
 

@@ -1,7 +1,7 @@
 #include "ships/commands_rules.h"
 
-#include "shell/rounding.h"
-#include "ships/named_classes.h"
+#include "state/named_classes.h"
+#include "state/rounding.h"
 
 namespace vx {
 

@@ -2,7 +2,7 @@
 // Conditions the player's commands share, and the few helpers they all use.
 #include <string_view>
 
-#include "shell/form.h"
+#include "state/form.h"
 
 namespace vx {
 

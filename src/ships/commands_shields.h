@@ -1,7 +1,7 @@
 #pragma once
 // Shield reinforcement: the arrows pour ship 1's energy into one shield arc.
-#include "shell/form.h"
 #include "ships/commands_keys.h"
+#include "state/form.h"
 
 namespace vx {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "shell/rounding.h"
 #include "ships/commands_key_repeat.h"
 #include "ships/commands_rules.h"
 #include "ships/subsystem_fallback.h"
+#include "state/rounding.h"
 
 namespace vx {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Choosing ship 1's target and the subsystem its weapons aim at. These keys
 // work at any hull and while paused.
-#include "shell/form.h"
 #include "ships/commands_keys.h"
+#include "state/form.h"
 
 namespace vx {
 

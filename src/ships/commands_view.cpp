@@ -1,8 +1,8 @@
 #include "ships/commands_view.h"
 
-#include "shell/display_mode.h"
-#include "shell/map_view.h"
 #include "ships/commands_key_repeat.h"
+#include "view/display_mode.h"
+#include "view/map_view.h"
 
 namespace vx {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The view keys: display size, map scale, panel modes, and scrolling the map
 // once ship 1 is gone. They work at any hull and while paused.
-#include "shell/form.h"
 #include "ships/commands_keys.h"
+#include "state/form.h"
 
 namespace vx {
 

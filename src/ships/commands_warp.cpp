@@ -5,7 +5,7 @@
 
 #include "ships/commands_key_repeat.h"
 #include "ships/commands_rules.h"
-#include "ships/named_classes.h"
+#include "state/named_classes.h"
 
 namespace vx {
 

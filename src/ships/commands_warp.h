@@ -2,8 +2,8 @@
 // Warp orders of ship 1: numeric pad 0 warps along the heading or drops out,
 // numeric pad 1 pursues a retreating target or leaves the battle. They only
 // set the orders; the warp itself runs later in the tick.
-#include "shell/form.h"
 #include "ships/commands_keys.h"
+#include "state/form.h"
 
 namespace vx {
 

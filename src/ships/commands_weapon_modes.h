@@ -1,8 +1,8 @@
 #pragma once
 // Weapon settings of ship 1: the warhead kind (Shift), torpedo aiming (S) and
 // pulse cannon aiming (A).
-#include "shell/form.h"
 #include "ships/commands_keys.h"
+#include "state/form.h"
 
 namespace vx {
 

@@ -2,7 +2,7 @@
 // Energy and power: how the player's ten units of power set recharge,
 // regeneration and top speed; shield and energy regeneration; switching
 // warheads; and turning to the nearest enemy.
-#include "shell/form.h"
+#include "state/form.h"
 
 namespace vx {
 

@@ -1,5 +1,5 @@
-#include "shell/rounding.h"
 #include "ships/power.h"
+#include "state/rounding.h"
 
 namespace vx {
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/rounding.h"
 #include "ships/power.h"
+#include "state/rounding.h"
 
 namespace vx {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Walks the torpedo slots that can hold a warhead: those of the launchers in
 // use in the ship's present torpedo groups.
-#include "ships/tlod.h"
+#include "state/tlod.h"
 
 namespace vx {
 

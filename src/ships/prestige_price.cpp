@@ -1,8 +1,8 @@
 #include "ships/prestige_price.h"
 
+#include "assets/ship_catalogue.h"
 #include "platform/text_file.h"
-#include "shell/rounding.h"
-#include "ships/ship_catalogue.h"
+#include "state/rounding.h"
 
 namespace vx {
 

@@ -1,6 +1,6 @@
 #include "ships/repair.h"
 
-#include "shell/rounding.h"
+#include "state/rounding.h"
 
 namespace vx {
 

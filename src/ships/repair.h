@@ -1,7 +1,7 @@
 #pragma once
 // Damage control: parts come back one state at a time, the hull regenerates.
-#include "ships/report_lines.h"
-#include "ships/tlod.h"
+#include "state/report_lines.h"
+#include "state/tlod.h"
 
 namespace vx {
 

@@ -1,7 +1,7 @@
 #include <limits>
 
-#include "shell/rounding.h"
 #include "ships/ship_events_steps.h"
+#include "state/rounding.h"
 
 namespace vx {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ships/named_classes.h"
+#include "state/named_classes.h"
 
 namespace vx {
 

@@ -3,7 +3,7 @@
 // magazine runs dry.
 #include <string_view>
 
-#include "ships/tlod.h"
+#include "state/tlod.h"
 
 namespace vx {
 

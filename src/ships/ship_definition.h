@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/data_tree.h"
-#include "ships/tlod.h"
+#include "state/tlod.h"
 
 namespace vx {
 

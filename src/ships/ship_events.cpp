@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "ships/ship_events_steps.h"
-#include "ships/named_classes.h"
+#include "state/named_classes.h"
 
 namespace vx {
 

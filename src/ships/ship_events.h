@@ -1,7 +1,7 @@
 #pragma once
 // The bridge's reports: what ship 1's crew notices about itself and its
 // target each tick, the ageing of the report lines, and their drawing.
-#include "shell/form.h"
+#include "state/form.h"
 
 namespace vx {
 

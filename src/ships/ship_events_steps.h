@@ -1,6 +1,6 @@
 #pragma once
 // The larger parts of ship 1's event step, each in its own file.
-#include "shell/form.h"
+#include "state/form.h"
 
 namespace vx {
 

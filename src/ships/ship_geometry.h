@@ -1,6 +1,6 @@
 #pragma once
 // Size-derived fields of a ship: hit radius, engine trails, fleet strength.
-#include "ships/tlod.h"
+#include "state/tlod.h"
 
 namespace vx {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Aiming at a part the target does not have is no use: the aim moves on.
-#include "ships/tlod.h"
+#include "state/tlod.h"
 
 namespace vx {
 

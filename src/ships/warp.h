@@ -1,6 +1,6 @@
 #pragma once
 // Warp travel of ship 1, and the countdown of a breaching warp core.
-#include "shell/form.h"
+#include "state/form.h"
 
 namespace vx {
 

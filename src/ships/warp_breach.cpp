@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "ships/report_lines.h"
 #include "ships/warp.h"
+#include "state/report_lines.h"
 
 namespace vx {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Turning onto a warp course. The helm compares the two headings as plain
 // numbers, so a ship at 10 ordered to 250 turns the long way round.
-#include "ships/tlod.h"
+#include "state/tlod.h"
 
 namespace vx {
 

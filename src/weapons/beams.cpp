@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "ships/commands_rules.h"
-#include "ships/named_classes.h"
+#include "state/named_classes.h"
 #include "weapons/beams_arcs.h"
 #include "weapons/beams_firing.h"
 #include "weapons/bearing.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Beam weapons: volleys from charged emitters, drain and damage, drawing.
-#include "shell/form.h"
+#include "state/form.h"
 
 namespace vx {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string_view>
 
-#include "shell/rounding.h"
-#include "shell/trig256.h"
-#include "ships/named_classes.h"
+#include "state/named_classes.h"
+#include "state/rounding.h"
+#include "state/trig256.h"
 
 namespace vx {
 

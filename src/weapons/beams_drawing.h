@@ -1,7 +1,7 @@
 #pragma once
 // How a firing beam looks: a glow on the emitter and a two-tone line to where
 // it strikes.
-#include "shell/form.h"
+#include "state/form.h"
 
 namespace vx {
 

@@ -1,7 +1,7 @@
 #pragma once
 // One tick of a firing beam emitter: drawn, drained into the target's facing
 // shield, armour and hull, and ended once empty or once the target is gone.
-#include "shell/form.h"
+#include "state/form.h"
 
 namespace vx {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The living ship's own energy weapon, fired instead of beams.
-#include "shell/form.h"
+#include "state/form.h"
 
 namespace vx {
 

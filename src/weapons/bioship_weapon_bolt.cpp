@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "shell/rounding.h"
-#include "shell/trig256.h"
+#include "state/rounding.h"
+#include "state/trig256.h"
 
 namespace vx {
 

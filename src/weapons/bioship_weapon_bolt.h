@@ -1,6 +1,6 @@
 #pragma once
 // The living ship's discharge as it crawls out from its bow.
-#include "shell/form.h"
+#include "state/form.h"
 
 namespace vx {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/trig256.h"
-#include "ships/named_classes.h"
+#include "state/named_classes.h"
+#include "state/trig256.h"
 
 namespace vx {
 

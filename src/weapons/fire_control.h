@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "shell/form.h"
+#include "state/form.h"
 
 namespace vx {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "shell/rounding.h"
+#include "state/rounding.h"
 #include "weapons/hit_resolution_parts.h"
 
 namespace vx {

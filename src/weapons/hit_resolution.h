@@ -1,7 +1,7 @@
 #pragma once
 // What a hit that reached the hull does to the target's subsystems, guided by
 // the subsystem the shooter aims at.
-#include "shell/form.h"
+#include "state/form.h"
 
 namespace vx {
 

@@ -3,7 +3,7 @@
 // numbers it needs; states above destroyed are left for the weapon steps to cap
 // where noted.
 #include "platform/random.h"
-#include "ships/tlod.h"
+#include "state/tlod.h"
 
 namespace vx {
 

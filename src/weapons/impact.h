@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "shell/form.h"
+#include "state/form.h"
 #include "weapons/fire_control.h"
 
 namespace vx {

@@ -1,6 +1,6 @@
 #include "weapons/projectile_sprite.h"
 
-#include "shell/rounding.h"
+#include "state/rounding.h"
 
 namespace vx {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Torpedoes and pulse bolts are particle pictures drawn rotated on the battle surface.
-#include "shell/form.h"
+#include "state/form.h"
 #include "weapons/fire_control.h"
 
 namespace vx {

@@ -1,6 +1,6 @@
 #pragma once
 // Pulse cannons: firing at the intercept point, recharge, bolts in flight.
-#include "shell/form.h"
+#include "state/form.h"
 
 namespace vx {
 

@@ -2,8 +2,8 @@
 // where the target will be when the bolts get there.
 #include <string_view>
 
-#include "shell/rounding.h"
-#include "shell/trig256.h"
+#include "state/rounding.h"
+#include "state/trig256.h"
 #include "weapons/bearing.h"
 #include "weapons/fire_control.h"
 #include "weapons/pulse_steps.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/rounding.h"
-#include "shell/trig256.h"
 #include "ships/commands_rules.h"
-#include "ships/named_classes.h"
+#include "state/named_classes.h"
+#include "state/rounding.h"
+#include "state/trig256.h"
 #include "weapons/fire_control.h"
 #include "weapons/impact.h"
 #include "weapons/projectile_sprite.h"

@@ -1,6 +1,6 @@
 // A pulse bolt striking the ship's present target: the facing's shield, then
 // armour and hull.
-#include "shell/rounding.h"
+#include "state/rounding.h"
 #include "weapons/bearing.h"
 #include "weapons/impact.h"
 #include "weapons/pulse_steps.h"

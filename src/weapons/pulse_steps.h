@@ -1,6 +1,6 @@
 #pragma once
 // The stages of the pulse step, run for each cannon group g of ship n.
-#include "shell/form.h"
+#include "state/form.h"
 
 namespace vx {
 

@@ -1,7 +1,7 @@
 #include "weapons/torpedoes.h"
 
-#include "shell/rounding.h"
 #include "ships/report_warheads.h"
+#include "state/rounding.h"
 #include "weapons/bearing.h"
 #include "weapons/fire_control.h"
 #include "weapons/torpedoes_steps.h"

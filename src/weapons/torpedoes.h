@@ -1,6 +1,6 @@
 #pragma once
 // Torpedoes: firing arcs, launching, reloading, flight and hits.
-#include "shell/form.h"
+#include "state/form.h"
 
 namespace vx {
 

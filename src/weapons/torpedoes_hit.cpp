@@ -1,7 +1,7 @@
 // A torpedo striking its target: the struck facing's shield, the piercing
 // warheads of the Wayfarer and the Tessel, then armour and hull.
-#include "shell/rounding.h"
-#include "ships/named_classes.h"
+#include "state/named_classes.h"
+#include "state/rounding.h"
 #include "weapons/impact.h"
 #include "weapons/torpedoes_steps.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The stages of the torpedo step, run for each launcher group g of ship n.
-#include "shell/form.h"
+#include "state/form.h"
 
 namespace vx {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "shell/rounding.h"
-#include "ships/named_classes.h"
+#include "state/named_classes.h"
+#include "state/rounding.h"
 #include "weapons/bearing.h"
 #include "weapons/fire_control.h"
 #include "weapons/tractor_lines.h"

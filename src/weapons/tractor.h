@@ -1,6 +1,6 @@
 #pragma once
 // The tractor beam: holding the target, draining energy, drawing the beam.
-#include "shell/form.h"
+#include "state/form.h"
 
 namespace vx {
 

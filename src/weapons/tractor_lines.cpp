@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "shell/rounding.h"
+#include "state/rounding.h"
 
 namespace vx {
 

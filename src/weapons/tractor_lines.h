@@ -1,6 +1,6 @@
 #pragma once
 // The tractor beam as drawn: a flicker of lines from the holder to its target.
-#include "shell/form.h"
+#include "state/form.h"
 
 namespace vx {
 

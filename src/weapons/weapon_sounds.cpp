@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/rounding.h"
+#include "state/rounding.h"
 
 namespace vx {
 

@@ -2,7 +2,7 @@
 // Battle sounds that fade with their distance from ship 1.
 #include <string_view>
 
-#include "shell/form.h"
+#include "state/form.h"
 
 namespace vx {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "ai/ai_fixture.h"
-#include "ships/named_classes.h"
+#include "state/named_classes.h"
 
 namespace vx {
 namespace {

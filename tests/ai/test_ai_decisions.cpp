@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ai/ai_fixture.h"
-#include "ships/named_classes.h"
+#include "state/named_classes.h"
 
 namespace vx {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ai/ai_fixture.h"
-#include "shell/rounding.h"
+#include "state/rounding.h"
 
 namespace vx {
 namespace {

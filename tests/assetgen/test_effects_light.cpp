@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "frontend/art/fx_color.h"
-#include "frontend/art/fx_light_field.h"
-#include "frontend/art/fx_post.h"
+#include "art/fx_color.h"
+#include "art/fx_light_field.h"
+#include "art/fx_post.h"
 
 namespace vx::art {
 namespace {

@@ -6,12 +6,12 @@
 #include <cmath>
 #include <cstdint>
 
-#include "frontend/art/fx_light_field.h"
-#include "frontend/art/fx_nebula.h"
-#include "frontend/art/fx_noise3.h"
-#include "frontend/art/fx_planet.h"
-#include "frontend/art/fx_sparks.h"
-#include "frontend/art/fx_sun.h"
+#include "art/fx_light_field.h"
+#include "art/fx_nebula.h"
+#include "art/fx_noise3.h"
+#include "art/fx_planet.h"
+#include "art/fx_sparks.h"
+#include "art/fx_sun.h"
 
 namespace vx::art {
 namespace {

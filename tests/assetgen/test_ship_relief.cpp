@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "frontend/art/ship_exotic_relief.h"
+#include "art/ship_exotic_relief.h"
 
 namespace vx::art {
 namespace {

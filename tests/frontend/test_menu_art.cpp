@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/picture_loading.h"
 #include "frontend/menu_layout.h"
-#include "frontend/picture_loading.h"
 #include "platform/data_tree.h"
 
 namespace vx {

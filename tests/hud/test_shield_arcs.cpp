@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "hud/shield_arcs.h"
-#include "ships/named_classes.h"
+#include "state/named_classes.h"
 #include "support/game_fixture.h"
 
 namespace vx {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/rounding.h"
+#include "state/rounding.h"
 #include "support/battle_fixture.h"
 
 namespace vx {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "assets/ship_catalogue.h"
 #include "platform/data_error.h"
 #include "ships/prestige_price.h"
-#include "ships/ship_catalogue.h"
 #include "ships/ship_definition.h"
 #include "ships/ship_geometry.h"
 #include "support/temp_dir.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ships/ship_geometry.h"
-#include "ships/named_classes.h"
+#include "state/named_classes.h"
 
 namespace vx {
 namespace {

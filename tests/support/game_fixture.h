@@ -7,13 +7,16 @@
 
 #include "platform/backend.h"
 #include "platform/data_tree.h"
-#include "shell/form.h"
+#include "shell/form_components.h"
+#include "state/form.h"
 
 namespace vx::testing {
 
 struct HeadlessGame {
   std::unique_ptr<Backend> backend = makeHeadlessBackend({});
   TForm1 form{*backend, DataTree(executableDirectory()), 12345u};
+
+  HeadlessGame() { loadFormComponents(form); }
 };
 
 // How often a sound was played so far.

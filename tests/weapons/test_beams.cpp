@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "ships/named_classes.h"
+#include "state/named_classes.h"
 #include "support/game_fixture.h"
 #include "weapons/beams.h"
 #include "weapons/beams_arcs.h"

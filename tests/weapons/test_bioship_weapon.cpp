@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ships/named_classes.h"
+#include "state/named_classes.h"
 #include "support/game_fixture.h"
 #include "weapons/bioship_weapon.h"
 

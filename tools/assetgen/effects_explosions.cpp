@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include "art/fx_sparks.h"
+#include "art/noise.h"
 #include "assetgen/effects_painters.h"
-#include "frontend/art/fx_sparks.h"
-#include "frontend/art/noise.h"
 
 namespace vx::assetgen::effects {
 

@@ -5,8 +5,8 @@
 #include <span>
 #include <string_view>
 
-#include "frontend/art/fx_light_field.h"
-#include "frontend/asset_tables.h"
+#include "art/fx_light_field.h"
+#include "assets/asset_tables.h"
 
 namespace vx::assetgen::effects {
 

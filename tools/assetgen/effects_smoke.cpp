@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "art/noise.h"
 #include "assetgen/effects_painters.h"
-#include "frontend/art/noise.h"
 
 namespace vx::assetgen::effects {
 

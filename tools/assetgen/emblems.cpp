@@ -2,9 +2,9 @@
 #include <array>
 #include <string>
 
+#include "art/menu_cutout.h"
 #include "assetgen/emblems_designs.h"
 #include "assetgen/generators.h"
-#include "frontend/art/menu_cutout.h"
 #include "frontend/menu_layout.h"
 
 namespace vx::assetgen {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "art/ui_glow.h"
 #include "assetgen/emblems_designs.h"
 #include "assetgen/emblems_kit.h"
-#include "frontend/art/ui_glow.h"
 
 namespace vx::assetgen::emblems {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The eight faction emblems of the menu tabs, each painted on an empty
 // kEmblemSize square (transparent black around the design).
-#include "frontend/art/art_image.h"
+#include "art/art_image.h"
 
 namespace vx::assetgen::emblems {
 

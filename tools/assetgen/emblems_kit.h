@@ -4,7 +4,7 @@
 
 #include <cairo.h>
 
-#include "frontend/art/menu_metalwork.h"
+#include "art/menu_metalwork.h"
 #include "frontend/menu_layout.h"
 
 namespace vx::assetgen::emblems {

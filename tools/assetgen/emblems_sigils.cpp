@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "art/menu_plate.h"
+#include "art/ui_glow.h"
+#include "art/ui_metal.h"
 #include "assetgen/emblems_designs.h"
 #include "assetgen/emblems_kit.h"
-#include "frontend/art/menu_plate.h"
-#include "frontend/art/ui_glow.h"
-#include "frontend/art/ui_metal.h"
 
 namespace vx::assetgen::emblems {
 

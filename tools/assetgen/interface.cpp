@@ -6,7 +6,7 @@
 
 #include "assetgen/generators.h"
 #include "assetgen/interface_pictures.h"
-#include "frontend/asset_tables.h"
+#include "assets/asset_tables.h"
 #include "hud/panel_layout.h"
 
 namespace vx::assetgen {

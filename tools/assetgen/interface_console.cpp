@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "assetgen/interface_pictures.h"
-#include "frontend/builtin_panel.h"
+#include "assets/builtin_panel.h"
 #include "hud/panel_layout.h"
 
 namespace vx::assetgen::interface {

@@ -2,8 +2,8 @@
 #include <array>
 #include <utility>
 
+#include "art/ui_glow.h"
 #include "assetgen/interface_pictures.h"
-#include "frontend/art/ui_glow.h"
 
 namespace vx::assetgen::interface {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "frontend/art/art_image.h"
-#include "frontend/art/ui_metal.h"
-#include "frontend/art/ui_text.h"
+#include "art/art_image.h"
+#include "art/ui_metal.h"
+#include "art/ui_text.h"
 
 namespace vx::assetgen::interface {
 

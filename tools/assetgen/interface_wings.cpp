@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "art/ui_glow.h"
 #include "assetgen/interface_pictures.h"
-#include "frontend/art/ui_glow.h"
 #include "hud/panel_layout.h"
 
 namespace vx::assetgen::interface {

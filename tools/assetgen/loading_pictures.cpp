@@ -3,13 +3,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "art/fx_planet.h"
+#include "art/fx_post.h"
+#include "art/fx_starfield.h"
 #include "assetgen/generators.h"
 #include "assetgen/loading_pictures_scene.h"
 #include "assetgen/mapobjects_painters.h"
-#include "frontend/art/fx_planet.h"
-#include "frontend/art/fx_post.h"
-#include "frontend/art/fx_starfield.h"
-#include "frontend/asset_tables.h"
+#include "assets/asset_tables.h"
 
 namespace vx::assetgen {
 

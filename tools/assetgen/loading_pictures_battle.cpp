@@ -6,15 +6,15 @@
 #include <cstdint>
 #include <numbers>
 
+#include "art/fx_nebula.h"
+#include "art/fx_sparks.h"
+#include "art/fx_starfield.h"
+#include "art/fx_sun.h"
+#include "art/fx_vector.h"
+#include "art/noise.h"
 #include "assetgen/effects_painters.h"
 #include "assetgen/loading_pictures_scene.h"
 #include "assetgen/loading_pictures_ships.h"
-#include "frontend/art/fx_nebula.h"
-#include "frontend/art/fx_sparks.h"
-#include "frontend/art/fx_starfield.h"
-#include "frontend/art/fx_sun.h"
-#include "frontend/art/fx_vector.h"
-#include "frontend/art/noise.h"
 
 namespace vx::assetgen::loading {
 

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <vector>
 
+#include "art/fx_nebula.h"
+#include "art/fx_sun.h"
+#include "art/noise.h"
 #include "assetgen/loading_pictures_scene.h"
 #include "assetgen/loading_pictures_ships.h"
-#include "frontend/art/fx_nebula.h"
-#include "frontend/art/fx_sun.h"
-#include "frontend/art/noise.h"
 
 namespace vx::assetgen::loading {
 

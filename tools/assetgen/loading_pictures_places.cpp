@@ -7,11 +7,11 @@
 #include <numbers>
 #include <utility>
 
+#include "art/fx_starfield.h"
+#include "art/fx_sun.h"
+#include "art/noise.h"
 #include "assetgen/loading_pictures_scene.h"
 #include "assetgen/loading_pictures_ships.h"
-#include "frontend/art/fx_starfield.h"
-#include "frontend/art/fx_sun.h"
-#include "frontend/art/noise.h"
 
 namespace vx::assetgen::loading {
 

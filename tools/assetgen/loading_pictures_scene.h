@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "frontend/art/fx_light_field.h"
+#include "art/fx_light_field.h"
 
 namespace vx::assetgen::loading {
 

@@ -6,10 +6,10 @@
 #include <numbers>
 #include <utility>
 
+#include "art/fx_starfield.h"
+#include "art/noise.h"
 #include "assetgen/loading_pictures_hulls.h"
 #include "assetgen/loading_pictures_scene.h"
-#include "frontend/art/fx_starfield.h"
-#include "frontend/art/noise.h"
 
 namespace vx::assetgen::loading {
 

@@ -4,7 +4,7 @@
 // lights and lit windows added as light.
 #include <span>
 
-#include "frontend/art/fx_light_field.h"
+#include "art/fx_light_field.h"
 
 namespace vx::assetgen::loading {
 

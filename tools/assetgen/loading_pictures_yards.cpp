@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "art/fx_sparks.h"
+#include "art/noise.h"
 #include "assetgen/loading_pictures_scene.h"
 #include "assetgen/loading_pictures_ships.h"
-#include "frontend/art/fx_sparks.h"
-#include "frontend/art/noise.h"
 
 namespace vx::assetgen::loading {
 

@@ -3,10 +3,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "art/fx_post.h"
 #include "assetgen/generators.h"
 #include "assetgen/mapobjects_painters.h"
-#include "frontend/art/fx_post.h"
-#include "frontend/asset_tables.h"
+#include "assets/asset_tables.h"
 
 namespace vx::assetgen {
 

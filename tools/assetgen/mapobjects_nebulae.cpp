@@ -2,10 +2,10 @@
 #include <array>
 #include <cstdint>
 
+#include "art/fx_nebula.h"
+#include "art/fx_starfield.h"
+#include "art/noise.h"
 #include "assetgen/mapobjects_painters.h"
-#include "frontend/art/fx_nebula.h"
-#include "frontend/art/fx_starfield.h"
-#include "frontend/art/noise.h"
 
 namespace vx::assetgen::mapobjects {
 

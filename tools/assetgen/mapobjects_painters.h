@@ -5,8 +5,8 @@
 #include <span>
 #include <string_view>
 
-#include "frontend/art/fx_light_field.h"
-#include "frontend/art/fx_planet.h"
+#include "art/fx_light_field.h"
+#include "art/fx_planet.h"
 
 namespace vx::assetgen::mapobjects {
 

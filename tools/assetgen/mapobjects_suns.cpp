@@ -1,8 +1,8 @@
 // Suns: disc and corona fill the picture and fade out just inside its border.
 #include <array>
 
+#include "art/fx_sun.h"
 #include "assetgen/mapobjects_painters.h"
-#include "frontend/art/fx_sun.h"
 
 namespace vx::assetgen::mapobjects {
 

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <memory>
 
+#include "art/fx_craters.h"
+#include "art/fx_noise3.h"
+#include "art/fx_planet.h"
+#include "art/noise.h"
 #include "assetgen/mapobjects_painters.h"
-#include "frontend/art/fx_craters.h"
-#include "frontend/art/fx_noise3.h"
-#include "frontend/art/fx_planet.h"
-#include "frontend/art/noise.h"
 
 namespace vx::assetgen::mapobjects {
 

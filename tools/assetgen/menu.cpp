@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "art/menu_cutout.h"
 #include "assetgen/generators.h"
 #include "assetgen/menu_parts.h"
-#include "frontend/art/menu_cutout.h"
-#include "frontend/asset_tables.h"
+#include "assets/asset_tables.h"
 
 namespace vx::assetgen {
 

@@ -1,11 +1,11 @@
 // The menu's push buttons, the separator plate and the ship strip arrows.
 #include <array>
 
+#include "art/menu_button.h"
+#include "art/menu_palette.h"
+#include "art/menu_plate.h"
+#include "art/ui_glow.h"
 #include "assetgen/menu_parts.h"
-#include "frontend/art/menu_button.h"
-#include "frontend/art/menu_palette.h"
-#include "frontend/art/menu_plate.h"
-#include "frontend/art/ui_glow.h"
 
 namespace vx::assetgen {
 

@@ -2,10 +2,10 @@
 // into the frame pieces at their places.
 #include <array>
 
+#include "art/menu_cutout.h"
+#include "art/ui_glow.h"
 #include "assetgen/menu_console.h"
 #include "assetgen/menu_parts.h"
-#include "frontend/art/menu_cutout.h"
-#include "frontend/art/ui_glow.h"
 
 namespace vx::assetgen {
 

@@ -7,10 +7,10 @@
 
 #include <cairo.h>
 
+#include "art/menu_palette.h"
+#include "art/menu_plate.h"
+#include "art/ui_text.h"
 #include "assetgen/menu_parts.h"
-#include "frontend/art/menu_palette.h"
-#include "frontend/art/menu_plate.h"
-#include "frontend/art/ui_text.h"
 #include "frontend/menu_layout.h"
 
 namespace vx::assetgen::console {

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "art/menu_metalwork.h"
+#include "art/menu_palette.h"
+#include "art/menu_plate.h"
 #include "assetgen/menu_parts.h"
-#include "frontend/art/menu_metalwork.h"
-#include "frontend/art/menu_palette.h"
-#include "frontend/art/menu_plate.h"
 
 namespace vx::assetgen {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "art/menu_button.h"
 #include "assetgen/menu_console.h"
 #include "assetgen/menu_parts.h"
-#include "frontend/art/menu_button.h"
 
 namespace vx::assetgen {
 

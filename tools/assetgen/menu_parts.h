@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/art/art_image.h"
+#include "art/art_image.h"
 #include "frontend/menu_layout.h"
 
 namespace vx::assetgen {

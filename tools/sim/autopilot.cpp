@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/rounding.h"
 #include "ships/commands_rules.h"
+#include "state/rounding.h"
 #include "weapons/bearing.h"
 
 namespace vx::sim {

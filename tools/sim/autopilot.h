@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "platform/input.h"
-#include "shell/form.h"
+#include "state/form.h"
 
 namespace vx::sim {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "shell/form.h"
+#include "state/form.h"
 
 namespace vx::sim {
 

@@ -6,12 +6,14 @@
 #include "platform/data_tree.h"
 #include "setup/battle_creation.h"
 #include "shell/battle_tick.h"
+#include "shell/form_components.h"
 #include "shell/form_create.h"
 
 namespace vx::sim {
 
 SimBattle::SimBattle(const SimOptions& options, std::uint32_t seed)
     : backend_(makeHeadlessBackend({})), form_(*backend_, DataTree(executableDirectory()), seed) {
+  loadFormComponents(form_);
   form_.Draw.setDrawingEnabled(options.draw);
   FormCreate(form_);
   form_.SoundLevel = 0;

@@ -6,10 +6,10 @@
 #include <optional>
 
 #include "platform/backend.h"
-#include "shell/form.h"
 #include "sim/autopilot.h"
 #include "sim/outcome.h"
 #include "sim/sim_options.h"
+#include "state/form.h"
 
 namespace vx::sim {
 

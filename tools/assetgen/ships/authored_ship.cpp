@@ -8,7 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "frontend/asset_tables.h"
+#include "assets/asset_tables.h"
 
 namespace vx::assetgen::ships {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "ships/ship_catalogue.h"
+#include "assets/ship_catalogue.h"
 
 namespace vx::assetgen::ships {
 

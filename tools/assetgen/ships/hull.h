@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frontend/art/art_image.h"
+#include "art/art_image.h"
 
 namespace vx::assetgen::ships {
 

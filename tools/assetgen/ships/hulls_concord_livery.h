@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <optional>
 
+#include "art/ship_concord_relief.h"
+#include "art/ui_colour.h"
 #include "assetgen/ships/hulls_concord_blueprint.h"
-#include "frontend/art/ship_concord_relief.h"
-#include "frontend/art/ui_colour.h"
 
 namespace vx::assetgen::ships::concord {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <numbers>
 
-#include "frontend/art/noise.h"
+#include "art/noise.h"
 
 namespace vx::assetgen::ships::concord {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Paints a blueprint's plates, fittings and weapons in a livery onto a
 // relief, which then lights the whole hull at once.
+#include "art/art_image.h"
 #include "assetgen/ships/hulls_concord_livery.h"
-#include "frontend/art/art_image.h"
 
 namespace vx::assetgen::ships::concord {
 

@@ -4,8 +4,8 @@
 #include <set>
 #include <utility>
 
-#include "frontend/art/noise.h"
-#include "frontend/art/ui_colour.h"
+#include "art/noise.h"
+#include "art/ui_colour.h"
 
 namespace vx::assetgen::ships::exotic {
 

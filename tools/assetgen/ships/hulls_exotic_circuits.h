@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "art/fx_color.h"
+#include "art/ship_exotic_relief.h"
 #include "assetgen/ships/hulls_exotic_geometry.h"
-#include "frontend/art/fx_color.h"
-#include "frontend/art/ship_exotic_relief.h"
 
 namespace vx::assetgen::ships::exotic {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "art/ui_colour.h"
+#include "art/ui_metal.h"
 #include "assetgen/ships/hulls_exotic_geometry.h"
-#include "frontend/art/ui_colour.h"
-#include "frontend/art/ui_metal.h"
 
 namespace vx::assetgen::ships::exotic {
 

@@ -1,9 +1,9 @@
 #pragma once
 // The fittings every exotic hull shows: pulse-cannon turrets, torpedo
 // hatches and beam emitters where the mount plan put them, and engine glow.
+#include "art/fx_color.h"
+#include "art/ship_exotic_relief.h"
 #include "assetgen/ships/hull.h"
-#include "frontend/art/fx_color.h"
-#include "frontend/art/ship_exotic_relief.h"
 
 namespace vx::assetgen::ships::exotic {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frontend/art/noise.h"
+#include "art/noise.h"
 
 namespace vx::assetgen::ships::exotic {
 

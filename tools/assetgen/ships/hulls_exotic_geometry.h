@@ -5,8 +5,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include "art/ship_exotic_relief.h"
 #include "assetgen/ships/hull.h"
-#include "frontend/art/ship_exotic_relief.h"
 
 namespace vx::assetgen::ships::exotic {
 

@@ -2,10 +2,10 @@
 // shaded as flesh and hide.
 #include <cmath>
 
+#include "art/fx_noise3.h"
 #include "assetgen/ships/hulls_exotic_fittings.h"
 #include "assetgen/ships/hulls_exotic_geometry.h"
 #include "assetgen/ships/hulls_exotic_groups.h"
-#include "frontend/art/fx_noise3.h"
 
 namespace vx::assetgen::ships::exotic {
 

@@ -2,11 +2,11 @@
 // the cinder fighter.
 #include <cmath>
 
+#include "art/fx_noise3.h"
+#include "art/noise.h"
 #include "assetgen/ships/hulls_exotic_fittings.h"
 #include "assetgen/ships/hulls_exotic_geometry.h"
 #include "assetgen/ships/hulls_exotic_groups.h"
-#include "frontend/art/fx_noise3.h"
-#include "frontend/art/noise.h"
 
 namespace vx::assetgen::ships::exotic {
 

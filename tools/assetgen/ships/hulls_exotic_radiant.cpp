@@ -2,10 +2,10 @@
 // sun-forged ship.
 #include <cmath>
 
+#include "art/noise.h"
 #include "assetgen/ships/hulls_exotic_fittings.h"
 #include "assetgen/ships/hulls_exotic_geometry.h"
 #include "assetgen/ships/hulls_exotic_groups.h"
-#include "frontend/art/noise.h"
 
 namespace vx::assetgen::ships::exotic {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "frontend/art/noise.h"
+#include "art/noise.h"
 
 namespace vx::assetgen::ships::exotic {
 

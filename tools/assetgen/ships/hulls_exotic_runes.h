@@ -3,9 +3,9 @@
 // strokes between the points of a 3 x 3 grid.
 #include <cstdint>
 
+#include "art/fx_color.h"
+#include "art/ship_exotic_relief.h"
 #include "assetgen/ships/hulls_exotic_geometry.h"
-#include "frontend/art/fx_color.h"
-#include "frontend/art/ship_exotic_relief.h"
 
 namespace vx::assetgen::ships::exotic {
 

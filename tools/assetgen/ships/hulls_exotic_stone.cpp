@@ -2,12 +2,12 @@
 // monolith and the doomsday spire.
 #include <cmath>
 
+#include "art/fx_noise3.h"
+#include "art/noise.h"
 #include "assetgen/ships/hulls_exotic_fittings.h"
 #include "assetgen/ships/hulls_exotic_geometry.h"
 #include "assetgen/ships/hulls_exotic_groups.h"
 #include "assetgen/ships/hulls_exotic_runes.h"
-#include "frontend/art/fx_noise3.h"
-#include "frontend/art/noise.h"
 
 namespace vx::assetgen::ships::exotic {
 

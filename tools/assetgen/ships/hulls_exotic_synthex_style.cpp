@@ -1,6 +1,6 @@
 #include "assetgen/ships/hulls_exotic_synthex_style.h"
 
-#include "frontend/art/noise.h"
+#include "art/noise.h"
 
 namespace vx::assetgen::ships::exotic::synthex {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "art/ship_exotic_relief.h"
 #include "assetgen/ships/hulls_exotic_fittings.h"
-#include "frontend/art/ship_exotic_relief.h"
 
 namespace vx::assetgen::ships::exotic::synthex {
 

@@ -2,11 +2,11 @@
 // its dial, and the half-there phase cruiser.
 #include <cmath>
 
+#include "art/noise.h"
+#include "art/ui_colour.h"
 #include "assetgen/ships/hulls_exotic_fittings.h"
 #include "assetgen/ships/hulls_exotic_geometry.h"
 #include "assetgen/ships/hulls_exotic_groups.h"
-#include "frontend/art/noise.h"
-#include "frontend/art/ui_colour.h"
 
 namespace vx::assetgen::ships::exotic {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "art/menu_metalwork.h"
 #include "assetgen/ships/hulls_warrior_blueprint.h"
-#include "frontend/art/menu_metalwork.h"
 
 namespace vx::assetgen::ships::warrior {
 

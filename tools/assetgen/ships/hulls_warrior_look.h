@@ -3,8 +3,8 @@
 // relief, the shape of its turrets and hatches, its markings and lights.
 #include <array>
 
+#include "art/ship_warrior_relief.h"
 #include "assetgen/ships/hulls_warrior_blueprint.h"
-#include "frontend/art/ship_warrior_relief.h"
 
 namespace vx::assetgen::ships::warrior {
 

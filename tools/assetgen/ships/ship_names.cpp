@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "frontend/art/noise.h"
+#include "art/noise.h"
 
 namespace vx::assetgen::ships {
 

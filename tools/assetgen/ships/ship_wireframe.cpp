@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "assets/ship_catalogue.h"
 #include "hud/panel_layout.h"
-#include "ships/ship_catalogue.h"
 
 namespace vx::assetgen::ships {
 

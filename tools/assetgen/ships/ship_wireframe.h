@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "art/art_image.h"
+#include "assetgen/ships/authored_ship.h"
 #include "assetgen/ships/hull.h"
 #include "assetgen/ships/ship_layout.h"
-#include "assetgen/ships/authored_ship.h"
-#include "frontend/art/art_image.h"
 
 namespace vx::assetgen::ships {
 

@@ -3,15 +3,15 @@
 #include <string>
 
 #include "assetgen/generators.h"
+#include "assetgen/ships/authored_ship.h"
+#include "assetgen/ships/authored_ship_checks.h"
 #include "assetgen/ships/hull.h"
 #include "assetgen/ships/ship_definition_writer.h"
 #include "assetgen/ships/ship_layout.h"
 #include "assetgen/ships/ship_names.h"
-#include "assetgen/ships/authored_ship.h"
 #include "assetgen/ships/ship_texts.h"
 #include "assetgen/ships/ship_wireframe.h"
-#include "assetgen/ships/authored_ship_checks.h"
-#include "ships/ship_catalogue.h"
+#include "assets/ship_catalogue.h"
 
 namespace vx::assetgen {
 

@@ -1,0 +1,17 @@
+#include "shell/form_components.h"
+
+#include "assets/builtin_panel.h"
+#include "assets/sound_bank.h"
+#include "frontend/menu_timer.h"
+#include "shell/battle_tick.h"
+
+namespace vx {
+
+void loadFormComponents(TForm1& form) {
+  addBuiltInPanelItems(form.ImageListPanel);
+  addBuiltInSounds(form.DXWaveList1);
+  form.menutimer.onTimer = [&form] { menutimerTimer(form); };
+  form.Timer.onTimer = [&form] { TimerTimer(form); };
+}
+
+}  // namespace vx
