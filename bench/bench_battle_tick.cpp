@@ -5,6 +5,7 @@
 
 #include "frontend/fleet_setup.h"
 #include "platform/backend.h"
+#include "platform/user_folder.h"
 #include "setup/battle_creation.h"
 #include "shell/battle_tick.h"
 #include "shell/form_components.h"
@@ -16,7 +17,7 @@ namespace {
 
 struct TenShipBattle {
   std::unique_ptr<Backend> backend = makeHeadlessBackend({});
-  TForm1 form{*backend, DataTree(executableDirectory()), 7u};
+  TForm1 form{*backend, DataTree(executableDirectory()), DataTree(userDataRoot(executableDirectory())), 7u};
 
   TenShipBattle() {
     loadFormComponents(form);

@@ -33,6 +33,7 @@ const ValueOption<ProgramOptions> kValueOptions[] = {
     {"--frame-every", [](ProgramOptions& o, const std::string& n, const std::string& v) { o.frameEvery = int(parseWholeNumber(n, v, 1, 1000000)); }},
     {"--seed", [](ProgramOptions& o, const std::string& n, const std::string& v) { o.seed = std::uint32_t(parseWholeNumber(n, v, 0, 4294967295LL)); }},
     {"--state-json", [](ProgramOptions& o, const std::string&, const std::string& v) { o.stateJsonFile = v; }},
+    {"--user-dir", [](ProgramOptions& o, const std::string&, const std::string& v) { o.userDir = v; }},
     {"--dump-sounds", [](ProgramOptions& o, const std::string&, const std::string& v) { o.dumpSoundsDir = v; }},
     {"--battle", [](ProgramOptions& o, const std::string&, const std::string& v) { parseBattle(o, v); }},
     {"--sound", [](ProgramOptions& o, const std::string& n, const std::string& v) { o.soundLevel = int(parseWholeNumber(n, v, 0, 4)); }},
@@ -77,7 +78,7 @@ ProgramOptions parseCommandLine(const std::vector<std::string>& args) {
 }
 
 const char* usageText() {
-  return "usage: vexlor [--windowed] [--gallery] [--seed N] [--dump-sounds DIR] [--list-ships]\n"
+  return "usage: vexlor [--windowed] [--gallery] [--seed N] [--user-dir DIR] [--dump-sounds DIR] [--list-ships]\n"
          "              [--battle A,B/C,D [--sound 0..4] [--effects 0..3]]\n"
          "       vexlor --headless --ticks N [--script FILE] [--frames DIR] [--frame-every K]\n"
          "              [--seed N] [--state-json FILE] [--gallery] [--battle ...]\n";

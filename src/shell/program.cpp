@@ -9,6 +9,7 @@
 #include "frontend/fleet_setup.h"
 #include "frontend/gallery.h"
 #include "platform/data_error.h"
+#include "platform/user_folder.h"
 #include "shell/form_components.h"
 #include "shell/form_create.h"
 #include "shell/state_json.h"
@@ -31,7 +32,8 @@ std::optional<int> runTool(const ProgramOptions& options) {
 
 int runGame(const ProgramOptions& options, Backend& backend) {
   try {
-    TForm1 form(backend, DataTree(executableDirectory()), options.seed);
+    TForm1 form(backend, DataTree(executableDirectory()),
+                DataTree(userDataRoot(executableDirectory(), options.userDir)), options.seed);
     loadFormComponents(form);
     FormCreate(form);
     if (options.battle()) {

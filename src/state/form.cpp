@@ -2,9 +2,10 @@
 
 namespace vx {
 
-TForm1::TForm1(Backend& backend, DataTree files, std::optional<std::uint32_t> seedOverride)
+TForm1::TForm1(Backend& backend, DataTree files, DataTree userFiles, std::optional<std::uint32_t> seedOverride)
     : backend(backend),
       files(std::move(files)),
+      userFiles(std::move(userFiles)),
       seedOverride(seedOverride),
       Draw(backend),
       loop(backend, Input, *this),

@@ -27,15 +27,17 @@ constexpr int kMaxStars = 400;
 
 class TForm1 : public InputSink {
  public:
-  // seedOverride fixes the random seed (for tests and replays); otherwise
-  // FormCreate seeds from the clock.
-  TForm1(Backend& backend, DataTree files, std::optional<std::uint32_t> seedOverride = {});
+  // files reads the program's data; userFiles is where the game writes (see
+  // userDataRoot). seedOverride fixes the random seed (for tests and replays);
+  // otherwise FormCreate seeds from the clock.
+  TForm1(Backend& backend, DataTree files, DataTree userFiles, std::optional<std::uint32_t> seedOverride = {});
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;
 
   // --- Components
   Backend& backend;
   DataTree files;
+  DataTree userFiles;
   std::optional<std::uint32_t> seedOverride;
   RandomGenerator random;
   Display Draw;

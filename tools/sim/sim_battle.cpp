@@ -4,6 +4,7 @@
 
 #include "frontend/fleet_setup.h"
 #include "platform/data_tree.h"
+#include "platform/user_folder.h"
 #include "setup/battle_creation.h"
 #include "shell/battle_tick.h"
 #include "shell/form_components.h"
@@ -12,7 +13,8 @@
 namespace vx::sim {
 
 SimBattle::SimBattle(const SimOptions& options, std::uint32_t seed)
-    : backend_(makeHeadlessBackend({})), form_(*backend_, DataTree(executableDirectory()), seed) {
+    : backend_(makeHeadlessBackend({})),
+      form_(*backend_, DataTree(executableDirectory()), DataTree(userDataRoot(executableDirectory())), seed) {
   loadFormComponents(form_);
   form_.Draw.setDrawingEnabled(options.draw);
   FormCreate(form_);
