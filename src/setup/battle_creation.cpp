@@ -5,6 +5,7 @@
 #include "assets/assets.h"
 #include "assets/ship_catalogue.h"
 #include "platform/text_file.h"
+#include "setup/scenario_files.h"
 #include "ships/ship_definition.h"
 #include "ships/ship_geometry.h"
 #include "state/named_classes.h"
@@ -163,6 +164,7 @@ void vytvorlodezacnihru(TForm1& form) {
   form.ZoomLevel = 1;
   form.MapScale = 1;
   zmenmeritko(form, 1, 1);
+  if (!form.ScenarioName.empty()) applyAdvancedSection(form);
   for (int n = 1; n <= form.ShipCount; ++n) form.Ships[n].strength = shipStrength(form.Ships[n]);
 }
 

@@ -105,6 +105,18 @@ class TForm1 : public InputSink {
   // Front-end layout metrics, set by fullscreen for the menu.
   int TabWidth = 0, TabTop = 0, StripTop = 0, PreviewWidth = 0, PreviewHeight = 0;
   int StripArrowWidth = 0;
+  // Fleet setup and menu selection.
+  byte SetupMode = 1;               // 1 add, 2 target, 3 remove, 4 autotarget
+  int SelectedGroup = 0;            // the open tab, 0..7
+  int SelectedShip = 0;             // catalogue index
+  int StripOffset = 0;              // first shown entry of the group, a multiple of 7
+  int TargetingShip = 0;            // the player ship whose target is being chosen, 0 none
+  Array1<int, 8> EmblemBrightness{};  // opacity of each tab's emblem (tab i at [i + 1])
+  Array1<std::string, 50> ScenarioList{};  // saved and prepared battles, sorted
+  int ScenarioCount = 0, ScenarioIndex = 0;
+  // Profiles found in the profile folder.
+  Array1<std::string, 50> ProfileList{};
+  int ProfileCount = 0;
 
   // --- Program-level state
   Array1<Tlod, kMaxShips> Ships{};
