@@ -24,6 +24,7 @@ struct KeyDelays {
   int shieldsUp = 0, shieldsDown = 0;   // Home, End
   int enginesUp = 0, enginesDown = 0;   // Page Up, Page Down
   int pause = 0;                        // Esc: once per press
+  int editTab = 0, editBackspace = 0;   // the front end's text fields
 };
 
 // Helm keys that acted this tick; the status panel flashes them and clears them.
