@@ -1,6 +1,7 @@
 #include "platform/bitmap.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace vx {
 
@@ -9,7 +10,16 @@ Bitmap::Bitmap(int width, int height, Rgb565 fill) {
   this->fill(fill);
 }
 
-void Bitmap::fill(Rgb565 colour) { std::fill(pixels_.begin(), pixels_.end(), colour); }
+void Bitmap::fill(Rgb565 colour) {
+  // Clearing the back surface is the most frequent fill: black (and any
+  // colour whose two bytes agree) is a plain memset, several times faster
+  // than a loop of 16-bit stores.
+  if ((colour >> 8) == (colour & 0xFF)) {
+    std::memset(pixels_.data(), colour & 0xFF, pixels_.size() * sizeof(Rgb565));
+    return;
+  }
+  std::fill(pixels_.begin(), pixels_.end(), colour);
+}
 
 void Bitmap::resize(int width, int height) {
   width_ = std::max(0, width);
