@@ -76,17 +76,21 @@ std::optional<TColor> hoverColour(const TForm1& form, FleetPlace ship) {
   }
 }
 
-void drawHoverFrame(TForm1& form) {
-  const std::optional<FleetPlace> ship = fleetShipAt(form, form.MouseX, form.MouseY);
-  if (!ship) return;
-  const std::optional<TColor> colour = hoverColour(form, *ship);
-  if (!colour) return;
-  const Rect icon = shipIconRect(form, *ship);
+void frameIcon(TForm1& form, FleetPlace ship, TColor colour) {
+  const Rect icon = shipIconRect(form, ship);
   Canvas& canvas = form.Draw.canvas();
-  canvas.pen = {*colour, 1};
+  canvas.pen = {colour, 1};
   canvas.brush.style = BrushStyle::Clear;
   canvas.rectangle(icon.left - 2, icon.top - 2, icon.right + 2, icon.bottom + 2);
   canvas.brush.style = BrushStyle::Solid;
+}
+
+// The ship picked for targeting stays framed; so does the one a click would hit.
+void drawFrames(TForm1& form) {
+  if (form.SetupMode == 2 && form.TargetingShip != 0) frameIcon(form, {1, form.TargetingShip}, kTargetingLine);
+  const std::optional<FleetPlace> ship = fleetShipAt(form, form.MouseX, form.MouseY);
+  if (!ship) return;
+  if (const std::optional<TColor> colour = hoverColour(form, *ship)) frameIcon(form, *ship, *colour);
 }
 
 }  // namespace
@@ -97,7 +101,7 @@ void drawSetupMap(TForm1& form) {
   form.Draw.canvas().release();
   drawFleets(form);
   drawShipToAdd(form);
-  drawHoverFrame(form);
+  drawFrames(form);
   form.Draw.canvas().release();
 }
 

@@ -1,5 +1,7 @@
 #include "frontend/setup_map_layout.h"
 
+#include <algorithm>
+
 #include "state/rounding.h"
 
 namespace vx {
@@ -9,6 +11,9 @@ namespace {
 constexpr double kIconScale = 0.65;
 constexpr double kRowSpacing = 0.7;  // of the preview height
 constexpr int kAreaLeft = 171, kAreaRight = 499;
+
+int iconWidth(const TForm1& form) { return roundToInt(kIconScale * form.PreviewWidth); }
+int iconHeight(const TForm1& form) { return roundToInt(kIconScale * form.PreviewHeight); }
 
 int setupAreaTop(const TForm1& form) { return roundToInt(form.StripTop + 1.2 * form.PreviewWidth + 61); }
 int setupAreaBottom(const TForm1& form) {
@@ -21,11 +26,15 @@ int columnX(const TForm1& form, int side) {
   return roundToInt(side == 1 ? w / 2 - w / 8 : w / 2 + w / 8) - 150;
 }
 
-// A side's ships are spaced evenly, the column centred on the setup area.
+// A side's ships are spaced evenly, the column centred on the setup area;
+// a full column closes up so that it stays inside the area.
 int rowY(const TForm1& form, FleetPlace ship) {
-  const double middle = (setupAreaTop(form) + setupAreaBottom(form)) / 2.0;
-  const double offset = ship.place - (form.SideCount[ship.side] + 1) / 2.0;
-  return roundToInt(middle + offset * kRowSpacing * form.PreviewHeight);
+  const int top = setupAreaTop(form), bottom = setupAreaBottom(form);
+  const int count = form.SideCount[ship.side];
+  double spacing = kRowSpacing * form.PreviewHeight;
+  if (count > 1) spacing = std::min(spacing, double(bottom - top - iconHeight(form)) / (count - 1));
+  const double offset = ship.place - (count + 1) / 2.0;
+  return roundToInt((top + bottom) / 2.0 + offset * spacing);
 }
 
 }  // namespace
@@ -35,10 +44,8 @@ int shipClassAt(const TForm1& form, FleetPlace ship) {
 }
 
 Rect iconRectAround(const TForm1& form, int x, int y) {
-  const int width = roundToInt(kIconScale * form.PreviewWidth);
-  const int height = roundToInt(kIconScale * form.PreviewHeight);
-  const int left = x - width / 2, top = y - height / 2;
-  return {left, top, left + width, top + height};
+  const int left = x - iconWidth(form) / 2, top = y - iconHeight(form) / 2;
+  return {left, top, left + iconWidth(form), top + iconHeight(form)};
 }
 
 Rect shipIconRect(const TForm1& form, FleetPlace ship) {
