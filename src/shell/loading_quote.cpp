@@ -1,5 +1,6 @@
 #include "shell/loading_quote.h"
 
+#include <array>
 #include <string_view>
 
 #include "frontend/loading_quotes.h"
@@ -12,31 +13,42 @@ namespace {
 constexpr TColor kQuoteBlue = rgbColor(0, 160, 255);
 constexpr int kLineStep = 20;
 
-// Empty lines are written as nothing.
-void writeLine(Canvas& canvas, int x, int y, std::string_view text) {
-  if (!text.empty()) canvas.textOut(x, y, text);
+struct PlacedLine {
+  int y;
+  std::string_view text;
+  bool italic;
+};
+
+// The attribution moves up a line under a one-line quote, and the prompt
+// follows whatever was written. Empty lines are written as nothing.
+std::array<PlacedLine, 5> quoteLines(const LoadingQuote& quote) {
+  const int attributionTop = quote.quote2.empty() ? 90 : 110;
+  const int optionalLines = int(!quote.quote2.empty()) + int(!quote.attribution2.empty());
+  return {{{70, quote.quote1, true},
+           {90, quote.quote2, true},
+           {attributionTop, quote.attribution1, false},
+           {attributionTop + kLineStep, quote.attribution2, false},
+           {130 + kLineStep * optionalLines, "Press enter to continue...", false}}};
 }
 
 }  // namespace
 
 void randomquote(TForm1& form) {
   drawFrozenBattlefield(form);
-  const LoadingQuote& quote = loadingQuote(form.QuoteIndex);
   const int margin = form.ScreenWidth == 800 ? 60 : 180;
+  const std::array<PlacedLine, 5> lines = quoteLines(loadingQuote(form.QuoteIndex));
   Canvas& canvas = form.Draw.canvas();
-  canvas.brush = {colors::black, BrushStyle::Solid};
-  canvas.font = {"haettenschweiler", 15, kQuoteBlue, false, true};
-  writeLine(canvas, margin, 70, quote.quote1);
-  writeLine(canvas, margin, 90, quote.quote2);
-
-  // The attribution moves up a line under a one-line quote, and the prompt
-  // follows whatever was written.
-  canvas.font.italic = false;
-  const int attributionTop = quote.quote2.empty() ? 90 : 110;
-  writeLine(canvas, margin, attributionTop, quote.attribution1);
-  writeLine(canvas, margin, attributionTop + kLineStep, quote.attribution2);
-  const int optionalLines = int(!quote.quote2.empty()) + int(!quote.attribution2.empty());
-  canvas.textOut(margin, 130 + kLineStep * optionalLines, "Press enter to continue...");
+  canvas.font = {"haettenschweiler", 15, kQuoteBlue, false, false};
+  // Each line stands on black; the text goes over all the black cells
+  // afterwards, so a cell never clips the descenders of the line above.
+  for (const BrushStyle style : {BrushStyle::Solid, BrushStyle::Clear}) {
+    canvas.brush = {colors::black, style};
+    for (const PlacedLine& line : lines) {
+      canvas.font.italic = line.italic;
+      if (!line.text.empty()) canvas.textOut(margin, line.y, line.text);
+    }
+  }
+  canvas.brush.style = BrushStyle::Solid;
   canvas.release();
 }
 
