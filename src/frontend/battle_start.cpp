@@ -1,6 +1,9 @@
 #include "frontend/battle_start.h"
 
 #include "assets/assets.h"
+#include "frontend/fleet_setup.h"
+#include "frontend/loading_quotes.h"
+#include "frontend/profile_files.h"
 #include "setup/battle_creation.h"
 
 namespace vx {
@@ -10,6 +13,13 @@ namespace {
 constexpr int kLoadingCaption = 37;
 constexpr int kLoadingPictures = 19;
 constexpr int kLoadingPause = 1000;  // ms
+
+void stopMenu(TForm1& form) {
+  form.menutimer.enabled = false;
+  form.Edit1.visible = false;
+  form.backend.showCursor(false);
+  if (form.SoundOn) form.DXWaveList1.play("confirm", 0);
+}
 
 void freeMenuPictures(TForm1& form) {
   form.ImageListPreviewShips.clear();
@@ -26,21 +36,25 @@ void showLoadingScreen(TForm1& form) {
   form.loop.sleep(kLoadingPause);
 }
 
-}  // namespace
-
-void startBattle(TForm1& form) {
-  form.menutimer.enabled = false;
-  form.Edit1.visible = false;
-  form.backend.showCursor(false);
-  if (form.SoundOn) form.DXWaveList1.play("Confirm", 0);
-  freeMenuPictures(form);
-  showLoadingScreen(form);
-  vytvorlodezacnihru(form);
-  form.QuoteIndex = form.StandingPrestige > 4000000 ? form.random(31) + 1 : form.random(27) + 1;
-  if (form.EffectsLevel != 0) nactimlhoviny(form);
+// The battle opens frozen on the loading quote; Enter starts the fight.
+void startBattleTimer(TForm1& form) {
   form.Paused = 1;
   form.QuoteShowing = 1;
   form.Timer.enabled = true;
+}
+
+}  // namespace
+
+void startBattle(TForm1& form) {
+  assignMissingTargets(form);
+  stopMenu(form);
+  freeMenuPictures(form);
+  showLoadingScreen(form);
+  vytvorlodezacnihru(form);
+  chooseLoadingQuote(form);
+  if (form.EffectsLevel != 0) nactimlhoviny(form);
+  saveBudget(form);
+  startBattleTimer(form);
 }
 
 }  // namespace vx

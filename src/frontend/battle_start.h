@@ -4,8 +4,10 @@
 
 namespace vx {
 
-// Stops the menu, shows a loading picture, creates the battle from the fleet
-// setup and starts the battle timer on the loading-quote screen.
+// Gives untargeted player ships their targets, stops the menu, shows a
+// loading picture, creates the battle from the fleet setup, chooses the
+// loading quote, saves the budget and starts the battle timer on the
+// loading-quote screen.
 void startBattle(TForm1& form);
 
 }  // namespace vx

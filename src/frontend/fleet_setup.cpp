@@ -29,4 +29,17 @@ void assignTargetsAutomatically(TForm1& form) {
   ++form.AutotargetStart;
 }
 
+bool hasValidTarget(const TForm1& form, int place) {
+  const int target = form.SideOneTarget[place];
+  return target >= 1 && target <= form.SideCount[2];
+}
+
+void assignMissingTargets(TForm1& form) {
+  for (int place = 1; place <= form.SideCount[1]; ++place)
+    if (!hasValidTarget(form, place)) {
+      assignTargetsAutomatically(form);
+      return;
+    }
+}
+
 }  // namespace vx
