@@ -6,7 +6,7 @@ namespace vx {
 
 namespace {
 
-constexpr int kFieldWidth = 120, kFieldHeight = 21;
+constexpr int kFieldWidth = 143, kFieldHeight = 21;  // to the screen edge
 constexpr TColor kFieldTextColour = 11161680;
 constexpr TColor kScenarioNameColour = rgbColor(255, 196, 92);
 

@@ -36,7 +36,7 @@ void drawRankTitle(TForm1& form, Canvas& canvas) {
 }
 
 void drawFleetRatings(TForm1& form, Canvas& canvas) {
-  canvas.font = {"haettenschweiler", 15, kRatingColour, false, false};
+  canvas.font = {"haettenschweiler", 13, kRatingColour, false, false};
   const int ownFleet = form.StandingPrestige - form.Prestige;  // what the player's fleet costs
   canvas.textOut(menu::kFleetRating[0].x, menu::kFleetRating[0].y, "Fleet rating : " + std::to_string(ownFleet));
   canvas.textOut(menu::kFleetRating[1].x, menu::kFleetRating[1].y,
@@ -44,7 +44,7 @@ void drawFleetRatings(TForm1& form, Canvas& canvas) {
 }
 
 void drawVersion(Canvas& canvas) {
-  canvas.font = {"haettenschweiler", 12, colors::black, false, false};
+  canvas.font = {"haettenschweiler", 9, colors::black, false, false};
   canvas.brush = {kVersionPlate, BrushStyle::Solid};
   canvas.textOut(kVersionText.x, kVersionText.y, " Version : 1.2ENG - 13.5.");
 }

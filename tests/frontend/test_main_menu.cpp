@@ -119,7 +119,7 @@ TEST_F(MainMenu, SettingsStepAndWrapTakingEffectAtOnce) {
     clickAt(280, 740);
     EXPECT_EQ(form.SoundLevel, step.level);
     EXPECT_EQ(form.SoundOn, step.on);
-    if (step.on) EXPECT_EQ(form.SoundAttenuation, step.attenuation);
+    EXPECT_EQ(form.SoundAttenuation, step.attenuation);
   }
 }
 
