@@ -10,6 +10,7 @@
 #include "ships/ship_geometry.h"
 #include "state/named_classes.h"
 #include "state/rounding.h"
+#include "state/sound_level.h"
 #include "view/map_view.h"
 
 namespace vx {
@@ -28,19 +29,12 @@ constexpr std::array<Offset, 9> kSideTwoPlaces = {{
     {500, 1}, {900, -301}, {900, 301}, {1300, -601}, {1300, 1}, {1300, 601}, {1700, -601}, {1700, 1}, {1700, 601},
 }};
 
-constexpr std::array<int, 5> kSoundAttenuation = {0, 2000, 1500, 1000, 500};  // by sound level
-
 void readPanelLayout(TForm1& form) {
   TextReader in = TextReader::open(form.files, "\\data\\game\\interface\\panel.txt");
   for (int i = 1; i <= 8; ++i) {
     in.readLine();  // the label
     form.PanelLayout[i] = int(in.readLineInteger("panel layout value " + std::to_string(i)));
   }
-}
-
-void setSound(TForm1& form) {
-  form.SoundOn = form.SoundLevel != 0;
-  if (form.SoundLevel >= 1 && form.SoundLevel <= 4) form.SoundAttenuation = kSoundAttenuation[form.SoundLevel];
 }
 
 void createShips(TForm1& form) {
@@ -150,7 +144,7 @@ void vytvorlodezacnihru(TForm1& form) {
   form.ImageListShips.clear();
   form.ImageListWireframes.clear();
   readPanelLayout(form);
-  setSound(form);
+  applySoundLevel(form);
   createShips(form);
   form.BattleSeed9 = byte(form.random(9));
   loadFleets(form);

@@ -2,6 +2,7 @@
 
 #include "assets/builtin_panel.h"
 #include "assets/sound_bank.h"
+#include "frontend/menu_battle_name.h"
 #include "frontend/menu_timer.h"
 #include "shell/battle_tick.h"
 
@@ -10,6 +11,7 @@ namespace vx {
 void loadFormComponents(TForm1& form) {
   addBuiltInPanelItems(form.ImageListPanel);
   addBuiltInSounds(form.DXWaveList1);
+  designBattleNameField(form.Edit1);
   form.menutimer.onTimer = [&form] { menutimerTimer(form); };
   form.Timer.onTimer = [&form] { TimerTimer(form); };
 }

@@ -72,6 +72,7 @@ class TForm1 : public InputSink {
   byte SideTwoDestroyed = 0, SideOneDestroyed = 0, EnemyEscaped = 0, PlayerEscaped = 0;
   Array1<std::string, 60> TextLines{};
   int TextLineCount = 0, TextTop = 0;
+  byte StatisticsShown = 0;  // the info panel holds the statistics view
   Array1<double, 21> MapObjectX{}, MapObjectY{};
   byte MapObjectCount = 0;
   Array1<byte, 21> MapObjectPresent{};
@@ -110,6 +111,7 @@ class TForm1 : public InputSink {
   int SelectedGroup = 0;            // the open tab, 0..7
   int SelectedShip = 0;             // catalogue index
   int StripOffset = 0;              // first shown entry of the group, a multiple of 7
+  IndexedArray<int, 0, 80> ShipPrices{};  // nactiprestige of every catalogue entry, read with the menu
   int TargetingShip = 0;            // the player ship whose target is being chosen, 0 none
   Array1<int, 8> EmblemBrightness{};  // opacity of each tab's emblem (tab i at [i + 1])
   Array1<std::string, 50> ScenarioList{};  // saved and prepared battles, sorted
