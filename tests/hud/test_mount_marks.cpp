@@ -62,7 +62,6 @@ TEST(MountMarks, EveryBeamMarkSitsOnItsWireframe) {
   form.Draw.setMode(kColumns * kCellW, rows * kCellH);
   form.Draw.fill(colors::black);
   Canvas& canvas = form.Draw.canvas();
-  int offHull = 0;
   for (std::size_t i = 0; i < classes.size(); ++i) {
     const int left = int(i) % kColumns * kCellW, top = int(i) / kColumns * kCellH;
     canvas.release();
@@ -79,7 +78,7 @@ TEST(MountMarks, EveryBeamMarkSitsOnItsWireframe) {
       bool onHull = false;
       for (int dy = -2; dy <= 2; ++dy)
         for (int dx = -2; dx <= 2; ++dx) onHull |= canvas.pixel(x + dx, y + dy) != colors::black;
-      if (!onHull) ADD_FAILURE() << classes[i].className << " emitter " << e << " is off its wireframe", ++offHull;
+      EXPECT_TRUE(onHull) << classes[i].className << " emitter " << e << " is off its wireframe";
     }
     canvas.pen = {hud::kBrightGreen, 1};
     canvas.brush = {hud::kBrightGreen, BrushStyle::Solid};
@@ -98,7 +97,6 @@ TEST(MountMarks, EveryBeamMarkSitsOnItsWireframe) {
   }
   canvas.release();
   if (const char* sheet = std::getenv("VX_MOUNT_SHEET")) writePng(form.Draw.surface(), sheet);
-  EXPECT_EQ(offHull, 0);
 }
 
 TEST(MountMarks, TheTacticalCubeSharesTheCubesMarks) {
@@ -108,8 +106,10 @@ TEST(MountMarks, TheTacticalCubeSharesTheCubesMarks) {
     const BeamMark* cube = tables.beam(special::kCube, "", e);
     const BeamMark* tactical = tables.beam(special::kTacticalCube, "", e);
     ASSERT_EQ(cube == nullptr, tactical == nullptr) << "emitter " << e;
-    if (cube) EXPECT_EQ(std::tie(cube->x1, cube->y1, cube->x2, cube->y2),
-                        std::tie(tactical->x1, tactical->y1, tactical->x2, tactical->y2)) << "emitter " << e;
+    if (!cube) continue;
+    EXPECT_EQ(std::tie(cube->x1, cube->y1, cube->x2, cube->y2),
+              std::tie(tactical->x1, tactical->y1, tactical->x2, tactical->y2))
+        << "emitter " << e;
   }
 }
 
