@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <tuple>
 
+#include "assets/ship_catalogue.h"
 #include "hud/hud_colours.h"
 #include "hud/mount_marks.h"
 #include "hud/mount_readiness.h"
 #include "hud/panel_layout.h"
+#include "hud/panel_sections.h"
 #include "platform/image_list.h"
 #include "platform/picture_file.h"
+#include "ships/ship_definition.h"
 #include "state/named_classes.h"
 #include "support/game_fixture.h"
 
@@ -49,54 +53,71 @@ TEST(MountReadiness, ColourStepsByKindStateAndAim) {
   }
 }
 
-// Every class's wireframe with all its marks, the way the panel draws them.
-// With VX_MOUNT_SHEET=file.png the sheet is written out for a look.
+// Every beam mark's middle lies on a line of its wireframe picture.
 TEST(MountMarks, EveryBeamMarkSitsOnItsWireframe) {
   testing::HeadlessGame game;
   TForm1& form = game.form;
   const MountTables tables = MountTables::load(form.files);
   const auto classes = tables.listedClasses();
   ASSERT_GT(classes.size(), 60u);
-  constexpr int kColumns = 8, kCellW = panel::kWireframeWidth + 8, kCellH = panel::kWireframeHeight + 8;
-  const int rows = (int(classes.size()) + kColumns - 1) / kColumns;
-  form.Draw.setMode(kColumns * kCellW, rows * kCellH);
-  form.Draw.fill(colors::black);
-  Canvas& canvas = form.Draw.canvas();
-  for (std::size_t i = 0; i < classes.size(); ++i) {
-    const int left = int(i) % kColumns * kCellW, top = int(i) / kColumns * kCellH;
-    canvas.release();
-    PictureItem wireframe;
-    wireframe.picture = loadPicture(form.files.find(classes[i].wireframe + ".bmp").value());
-    wireframe.draw(form.Draw.surface(), left, top, 0);
-    // Socket pixels under each beam mark's middle, before the marks cover them.
-    const hud::ClassMarks marks{tables, classes[i].className, classes[i].wireframe,
-                                {left - panel::kWireframeX, top - panel::kWireframeY}};
+  for (const auto& listed : classes) {
+    const Bitmap picture = loadPicture(form.files.find(listed.wireframe + ".bmp").value());
     for (int e = 1; e <= kBeamEmitters; ++e) {
-      const BeamMark* mark = tables.beam(classes[i].className, classes[i].wireframe, e);
+      const BeamMark* mark = tables.beam(listed.className, listed.wireframe, e);
       if (!mark) continue;
-      const int x = marks.origin.x + (mark->x1 + mark->x2) / 2, y = marks.origin.y + (mark->y1 + mark->y2) / 2;
+      const int x = (mark->x1 + mark->x2) / 2 - panel::kWireframeX, y = (mark->y1 + mark->y2) / 2 - panel::kWireframeY;
       bool onHull = false;
       for (int dy = -2; dy <= 2; ++dy)
-        for (int dx = -2; dx <= 2; ++dx) onHull |= canvas.pixel(x + dx, y + dy) != colors::black;
-      EXPECT_TRUE(onHull) << classes[i].className << " emitter " << e << " is off its wireframe";
+        for (int dx = -2; dx <= 2; ++dx) {
+          const int px = std::clamp(x + dx, 0, picture.width() - 1), py = std::clamp(y + dy, 0, picture.height() - 1);
+          onHull |= picture.row(py)[px] != 0;
+        }
+      EXPECT_TRUE(onHull) << listed.className << " emitter " << e << " is off its wireframe";
     }
-    canvas.pen = {hud::kBrightGreen, 1};
-    canvas.brush = {hud::kBrightGreen, BrushStyle::Solid};
-    for (int e = 1; e <= kBeamEmitters; ++e) hud::drawBeamEmitterMark(canvas, marks, e);
-    canvas.pen.color = canvas.brush.color = hud::kYellow;
-    for (int g = 1; g <= 4; ++g)
-      for (int j = 1; j <= kLaunchersPerGroup; ++j)
-        for (int k = 1; k <= kSlotsPerMount; ++k) hud::drawTorpedoTubeMark(canvas, marks, g, j, k);
-    canvas.pen.color = canvas.brush.color = hud::kRed;
-    for (int g = 1; g <= 4; ++g)
-      for (int c = 1; c <= kCannonsPerGroup; ++c)
-        for (int k = 1; k <= kSlotsPerMount; ++k) hud::drawPulseCannonMark(canvas, marks, g, c, k);
+  }
+}
+
+// Every class of the catalogue on its wireframe with every mount marked
+// ready, drawn by the status panel itself. VX_MOUNT_SHEET=file.png writes
+// the sheet out for a look.
+TEST(MountMarks, ContactSheetOfEveryClass) {
+  const char* sheet = std::getenv("VX_MOUNT_SHEET");
+  if (!sheet) GTEST_SKIP() << "set VX_MOUNT_SHEET to draw the sheet";
+  testing::HeadlessGame game;
+  TForm1& form = game.form;
+  form.PanelMounts = MountTables::load(form.files);
+  constexpr int kColumns = 9, kCellW = panel::kWireframeWidth + 6, kCellH = panel::kWireframeHeight + 6;
+  form.Draw.setMode(kColumns * kCellW, (kCatalogueSize + kColumns - 1) / kColumns * kCellH);
+  form.Draw.fill(colors::black);
+  form.HudMode = 1;
+  for (int index = 0; index < kCatalogueSize; ++index) {
+    const int left = index % kColumns * kCellW, top = index / kColumns * kCellH;
+    PictureItem wireframe;
+    wireframe.picture = loadPicture(form.files.find(wireframePath(index) + ".bmp").value());
+    form.Draw.canvas().release();
+    wireframe.draw(form.Draw.surface(), left, top, 0);
+    Tlod& ship = form.Ships[1];
+    ship = Tlod();
+    readShipDefinition(ship, form.files, definitionName(index), 1, 0);
+    ship.hull = 1;
+    for (int i = 1; i <= kBeamEmitters; ++i) ship.beamCharge[i] = ship.beamMaxCharge[i];
+    for (TorpedoGroup& group : ship.torpedoGroups)
+      for (auto& tube : group.slots)
+        for (TorpedoSlot& slot : tube) slot.ready = 1;
+    for (PulseGroup& group : ship.pulseGroups)
+      for (auto& cannon : group.slots)
+        for (PulseSlot& slot : cannon) slot.ready = 1;
+    form.SideOneClass[1] = index;
+    form.PanelLeft = left - panel::kWireframeX;
+    form.PanelTop = top - panel::kWireframeY;
+    hud::drawMountMarks(form);
+    Canvas& canvas = form.Draw.canvas();
     canvas.font.color = hud::kWhite;
     canvas.brush.style = BrushStyle::Clear;
-    canvas.textOut(left + 2, top + 1, classes[i].className);
+    canvas.textOut(left + 2, top + 1, std::to_string(index) + " " + ship.className);
   }
-  canvas.release();
-  if (const char* sheet = std::getenv("VX_MOUNT_SHEET")) writePng(form.Draw.surface(), sheet);
+  form.Draw.canvas().release();
+  EXPECT_TRUE(writePng(form.Draw.surface(), sheet));
 }
 
 TEST(MountMarks, TheTacticalCubeSharesTheCubesMarks) {

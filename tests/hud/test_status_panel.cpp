@@ -47,11 +47,13 @@ TEST(StatusPanel, ACloakedEnemyIsOffTheScopeAndItsValuesHidden) {
   enemy.sensorVisible = 0;
   battle.draw();
   EXPECT_EQ(pixelsLike(form, battle.scopeBox(20, 0), hud::kRed), 0) << "no dot";
-  EXPECT_EQ(testing::litPixels(form, {585, 0, 760, 14}), 0) << "no armour or hull";
+  const Rect armourValue{585, 0, 645, 14}, hullValue{700, 0, 760, 14};
+  EXPECT_EQ(testing::litPixels(form, armourValue) + testing::litPixels(form, hullValue), 0) << "no armour or hull";
   enemy.sensorVisible = 1;
   battle.draw();
   EXPECT_GT(pixelsLike(form, battle.scopeBox(20, 0), hud::kRed), 0) << "the sensors hold it";
-  EXPECT_GT(testing::litPixels(form, {585, 0, 760, 14}), 0);
+  EXPECT_GT(testing::litPixels(form, armourValue), 0);
+  EXPECT_GT(testing::litPixels(form, hullValue), 0);
 }
 
 TEST(StatusPanel, TheAlertFrameWarnsAtTenPercentHullAndTurnsGreenAtTheEnd) {
