@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "frontend/fleet_setup.h"
+#include "hud/status_panel.h"
 #include "platform/backend.h"
 #include "platform/user_folder.h"
 #include "setup/battle_creation.h"
@@ -27,6 +28,8 @@ struct TenShipBattle {
     assignTargetsAutomatically(form);
     vytvorlodezacnihru(form);
     form.Paused = form.QuoteShowing = 0;
+    form.HudMode = 1;          // the full panel with its wings and the alert frame
+    form.FleetListShown = 1;   // and a status row for every ship
     // Bring everyone on screen, damaged and smoking, so every layer draws.
     for (int n = 2; n <= form.ShipCount; ++n) {
       form.Ships[n].x = form.CentreX + (n % 5 - 2) * 150;
@@ -102,6 +105,14 @@ void BattleTickAllWeaponsFiring(benchmark::State& state) {
   }
 }
 BENCHMARK(BattleTickAllWeaponsFiring)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The status panel on its own, over a frame the battle has drawn.
+void StatusPanelAlone(benchmark::State& state) {
+  TenShipBattle battle;
+  TimerTimer(battle.form);
+  for (auto _ : state) statusPanel(battle.form);
+}
+BENCHMARK(StatusPanelAlone)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 }  // namespace vx

@@ -3,7 +3,7 @@
 
 #include "ai/ai_orders_rules.h"
 #include "state/named_classes.h"
-#include "weapons/bearing.h"
+#include "state/bearing.h"
 
 namespace vx {
 

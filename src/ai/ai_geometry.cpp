@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "state/rounding.h"
-#include "weapons/bearing.h"
+#include "state/bearing.h"
 
 namespace vx {
 

@@ -2,7 +2,7 @@
 // go, and being held by a tractor beam.
 #include "ai/ai_behaviour_rules.h"
 #include "state/report_lines.h"
-#include "weapons/bearing.h"
+#include "state/bearing.h"
 
 namespace vx {
 

@@ -129,4 +129,11 @@ int MountTables::classCount() const {
   return count;
 }
 
+std::vector<MountTables::ListedClass> MountTables::listedClasses() const {
+  std::vector<ListedClass> listed;
+  for (const auto& [name, entries] : byClass_)
+    for (const ClassMarks& marks : entries) listed.push_back({name, marks.wireframe});
+  return listed;
+}
+
 }  // namespace vx

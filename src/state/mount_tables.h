@@ -44,6 +44,12 @@ class MountTables {
 
   int classCount() const;
 
+  // Every listed class with the wireframe its marks belong to.
+  struct ListedClass {
+    std::string className, wireframe;
+  };
+  std::vector<ListedClass> listedClasses() const;
+
   // Rows by group 1..4 and launcher or cannon 1..12 (index 0 unused).
   using SlotRows = std::array<std::array<std::optional<SlotRow>, 13>, 5>;
 

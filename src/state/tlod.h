@@ -199,6 +199,7 @@ class Tlod {
   byte sensorState = 0;
   std::int32_t cloakDetectTimer = 0;
   byte sensorVisible = 0;
+  byte scopePing = 0;  // radius of the scope's ping at a cloaked target, 0..58
   std::int32_t strength = 0;
   byte warpEngage = 0;
   std::int32_t warpEngageTimer = 0;

@@ -7,9 +7,9 @@
 
 #include "ships/commands_rules.h"
 #include "state/named_classes.h"
-#include "weapons/beams_arcs.h"
+#include "state/beam_arcs.h"
 #include "weapons/beams_firing.h"
-#include "weapons/bearing.h"
+#include "state/bearing.h"
 #include "weapons/fire_control.h"
 #include "weapons/weapon_sounds.h"
 

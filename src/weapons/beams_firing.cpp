@@ -4,7 +4,7 @@
 
 #include "state/named_classes.h"
 #include "weapons/beams_drawing.h"
-#include "weapons/bearing.h"
+#include "state/bearing.h"
 #include "weapons/hit_resolution.h"
 
 namespace vx {

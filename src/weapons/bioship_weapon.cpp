@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "weapons/bearing.h"
+#include "state/bearing.h"
 #include "weapons/bioship_weapon_bolt.h"
 #include "weapons/fire_control.h"
 #include "weapons/hit_resolution.h"

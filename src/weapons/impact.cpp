@@ -4,7 +4,7 @@
 
 #include "state/named_classes.h"
 #include "state/rounding.h"
-#include "weapons/bearing.h"
+#include "state/bearing.h"
 #include "weapons/hit_resolution.h"
 #include "weapons/weapon_sounds.h"
 

@@ -4,7 +4,7 @@
 
 #include "state/rounding.h"
 #include "state/trig256.h"
-#include "weapons/bearing.h"
+#include "state/bearing.h"
 #include "weapons/fire_control.h"
 #include "weapons/pulse_steps.h"
 #include "weapons/weapon_sounds.h"

@@ -1,7 +1,7 @@
 // A pulse bolt striking the ship's present target: the facing's shield, then
 // armour and hull.
 #include "state/rounding.h"
-#include "weapons/bearing.h"
+#include "state/bearing.h"
 #include "weapons/impact.h"
 #include "weapons/pulse_steps.h"
 

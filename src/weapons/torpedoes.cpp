@@ -2,7 +2,7 @@
 
 #include "ships/report_warheads.h"
 #include "state/rounding.h"
-#include "weapons/bearing.h"
+#include "state/bearing.h"
 #include "weapons/fire_control.h"
 #include "weapons/torpedoes_steps.h"
 

@@ -6,7 +6,7 @@
 #include "state/named_classes.h"
 #include "state/rounding.h"
 #include "state/trig256.h"
-#include "weapons/bearing.h"
+#include "state/bearing.h"
 #include "weapons/fire_control.h"
 #include "weapons/impact.h"
 #include "weapons/projectile_sprite.h"

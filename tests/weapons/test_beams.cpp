@@ -5,7 +5,7 @@
 #include "state/named_classes.h"
 #include "support/game_fixture.h"
 #include "weapons/beams.h"
-#include "weapons/beams_arcs.h"
+#include "state/beam_arcs.h"
 
 namespace vx {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "weapons/bearing.h"
+#include "state/bearing.h"
 
 namespace vx {
 namespace {

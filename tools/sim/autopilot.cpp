@@ -5,7 +5,7 @@
 
 #include "ships/commands_rules.h"
 #include "state/rounding.h"
-#include "weapons/bearing.h"
+#include "state/bearing.h"
 
 namespace vx::sim {
 

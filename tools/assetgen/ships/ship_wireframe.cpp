@@ -103,12 +103,14 @@ std::string beamMark(int emitter, const Mount& mount, const WireframeTransform& 
 }
 
 // Slot marks run along x for bow and stern groups, along y for flank groups.
+// Slot k sits k steps from the row's base: bow and starboard rows end on the
+// mount, the others start on it. Authored wireframes give the bases outright.
 std::string slotRowMark(const char* kind, int facing, int number, const Mount& mount, int slots,
                         const WireframeTransform& t) {
   const bool alongX = facing == kFore || facing == kAft;
-  const bool endsAtMount = !t.marksStartAtMounts && (facing == kFore || facing == kStarboard);
+  const bool endsAtMount = facing == kFore || facing == kStarboard;
   Vec2 base = t.toPanel(mount.at);
-  if (endsAtMount) (alongX ? base.x : base.y) -= kSlotStep * slots;
+  if (!t.marksStartAtMounts) (alongX ? base.x : base.y) -= kSlotStep * (endsAtMount ? slots : 1);
   return std::string(kind) + " " + std::to_string(facing + 1) + " " + std::to_string(number) + " " +
          std::to_string(rounded(base.x)) + " " + std::to_string(rounded(base.y)) + (alongX ? " x" : " y");
 }

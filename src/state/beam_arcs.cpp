@@ -1,4 +1,4 @@
-#include "weapons/beams_arcs.h"
+#include "state/beam_arcs.h"
 
 #include <array>
 #include <cstdint>
