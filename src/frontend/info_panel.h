@@ -10,4 +10,7 @@ namespace vx {
 // Clears the panel and shows these lines from the first.
 void showInfoLines(TForm1& form, std::initializer_list<std::string> lines);
 
+// Whether the panel's first line is a refusal, which is shown in red.
+bool isRefusalMessage(const std::string& firstLine);
+
 }  // namespace vx
