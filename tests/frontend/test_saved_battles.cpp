@@ -66,7 +66,7 @@ TEST_F(SavedBattles, ABattleBeyondTheBudgetIsRefusedAndTheSetupStays) {
   EXPECT_EQ(form.TextLines[1], "Not enough prestige to play this battle.");
   EXPECT_EQ(form.TextLines[2], "Prestige required : 12151");
   EXPECT_TRUE(isRefusalMessage(form.TextLines[1]));
-  EXPECT_EQ(timesPlayed(form, "notavailable"), 1);
+  EXPECT_EQ(timesPlayed(form, "Notavailable"), 1);
   expectSetupUntouched();
 }
 
@@ -76,7 +76,7 @@ TEST_F(SavedBattles, AMalformedBattleIsRefusedInRedNamingFileAndLine) {
   EXPECT_TRUE(isRefusalMessage(form.TextLines[1])) << form.TextLines[1];
   EXPECT_EQ(form.TextLines[2], "data/scenarios/Broken.dat, line 14");
   EXPECT_EQ(form.TextLines[3], "ship number must be from 1 to 2, found 7");
-  EXPECT_EQ(timesPlayed(form, "notavailable"), 1);
+  EXPECT_EQ(timesPlayed(form, "Notavailable"), 1);
   expectSetupUntouched();
 }
 
