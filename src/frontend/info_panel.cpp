@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "frontend/hit_area.h"
 #include "frontend/menu_layout.h"
@@ -82,7 +83,8 @@ void drawScrollBar(TForm1& form) {
 
 bool isRefusalMessage(const std::string& firstLine) {
   constexpr std::array kRefusals = {kNotEnoughPrestigeToPlay, kNotEnoughPrestigeToAdd, kNoMoreStarbases,
-                                    kOnlyAdmirals};
+                                    kOnlyAdmirals,            kBattleCannotBeLoaded,   kBattleNameCannotBeUsed,
+                                    kBattleCannotBeSaved};
   return std::ranges::find(kRefusals, std::string_view(firstLine)) != kRefusals.end();
 }
 
@@ -127,5 +129,7 @@ void drawInfoPanel(TForm1& form) {
   drawScrollBar(form);
   form.Draw.canvas().release();
 }
+
+bool isRefusalMessage(const std::string& firstLine) { return std::ranges::find(kRefusals, firstLine) != kRefusals.end(); }
 
 }  // namespace vx

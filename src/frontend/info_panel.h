@@ -16,7 +16,11 @@ inline constexpr std::string_view kNotEnoughPrestigeToPlay = "Not enough prestig
 inline constexpr std::string_view kNotEnoughPrestigeToAdd = "Not enough prestige to add this ship into your fleet.";
 inline constexpr std::string_view kNoMoreStarbases = "You can´t place more starbases onto the map.";
 inline constexpr std::string_view kOnlyAdmirals = "Only admirals have access to special ships";
+inline constexpr std::string_view kBattleCannotBeLoaded = "This battle cannot be loaded.";
+inline constexpr std::string_view kBattleNameCannotBeUsed = "This battle name cannot be used.";
+inline constexpr std::string_view kBattleCannotBeSaved = "This battle cannot be saved.";
 
+// Whether the panel's first line is a refusal, which is shown in red.
 bool isRefusalMessage(const std::string& firstLine);
 
 // Clears the panel and shows these lines from the first (at most 60).

@@ -10,6 +10,6 @@ std::string describe(const std::string& file, int line, const std::string& probl
 }  // namespace
 
 DataError::DataError(std::string file, int line, const std::string& problem)
-    : std::runtime_error(describe(file, line, problem)), file_(std::move(file)), line_(line) {}
+    : std::runtime_error(describe(file, line, problem)), file_(std::move(file)), line_(line), problem_(problem) {}
 
 }  // namespace vx

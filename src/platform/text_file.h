@@ -23,6 +23,8 @@ class TextReader {
 
   // The rest of the current line (without its end); "" at the end of the file.
   std::string readLine();
+  // The current line as readLine would return it, without moving on.
+  std::string peekLine() const { return std::string(currentLine()); }
   // Integer read across blanks and line ends: optional sign and digits. At the
   // end of the file it yields 0. Anything else is a DataError.
   int readInt();

@@ -11,5 +11,6 @@ void generateInterface(AssetOutput& out);       // game/interface/ pictures and 
 void generateMenu(AssetOutput& out);            // menu/orvis/ pictures, login frame, insignia
 void generateEmblems(AssetOutput& out);         // menu/znak1..8
 void generateShips(AssetOutput& out);           // every ship class: definitions, texts, pictures
+void generateScenarios(AssetOutput& out);       // scenarios/: the prepared battles
 
 }  // namespace vx::assetgen

@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     vx::assetgen::generateMenu(out);
     vx::assetgen::generateEmblems(out);
     vx::assetgen::generateShips(out);
+    vx::assetgen::generateScenarios(out);
     std::printf("vexlor-assets: %d files written to %s\n", out.filesWritten(), argv[2]);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "vexlor-assets: %s\n", error.what());

@@ -9,6 +9,7 @@
 #include "shell/battle_tick.h"
 #include "shell/form_components.h"
 #include "shell/form_create.h"
+#include "sim/sim_scenario.h"
 
 namespace vx::sim {
 
@@ -20,8 +21,12 @@ SimBattle::SimBattle(const SimOptions& options, std::uint32_t seed)
   FormCreate(form_);
   form_.SoundLevel = 0;
   form_.EffectsLevel = byte(options.effectsLevel);
-  setUpFleets(form_, options.fleets.sideOne, options.fleets.sideTwo);
-  assignTargetsAutomatically(form_);
+  if (options.scenario.empty()) {
+    setUpFleets(form_, options.fleets.sideOne, options.fleets.sideTwo);
+    assignTargetsAutomatically(form_);
+  } else {
+    setUpScenario(form_, options.scenario);
+  }
   vytvorlodezacnihru(form_);
   form_.Paused = form_.QuoteShowing = 0;
 }

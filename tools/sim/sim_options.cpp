@@ -16,6 +16,7 @@ ValueOption<SimOptions> wholeNumber(std::string_view name, Field SimOptions::*fi
 
 const ValueOption<SimOptions> kValueOptions[] = {
     {"--battle", [](SimOptions& o, const std::string&, const std::string& v) { o.fleets = parseFleets(v); }},
+    {"--scenario", [](SimOptions& o, const std::string&, const std::string& v) { o.scenario = v; }},
     wholeNumber("--battles", &SimOptions::battles, 1, 1000000),
     wholeNumber("--seed", &SimOptions::seed, 0, 4294967295LL),
     wholeNumber("--ticks-max", &SimOptions::ticksMax, 1, 1000000000),
@@ -30,12 +31,13 @@ const FlagOption<SimOptions> kFlagOptions[] = {{"--draw", &SimOptions::draw}, {"
 SimOptions parseSimOptions(const std::vector<std::string>& args) {
   SimOptions options;
   readOptions<SimOptions>(args, kFlagOptions, kValueOptions, options);
-  if (!options.help && options.fleets.sideOne.empty()) throw UsageError("--battle A,B/C,D is required");
+  if (!options.help && options.fleets.sideOne.empty() && options.scenario.empty())
+    throw UsageError("--battle A,B/C,D is required (or --scenario NAME)");
   return options;
 }
 
 const char* simUsageText() {
-  return "usage: vexlor-sim --battle A,B/C,D [--battles N] [--seed S] [--ticks-max T]\n"
+  return "usage: vexlor-sim --battle A,B/C,D | --scenario NAME [--battles N] [--seed S] [--ticks-max T]\n"
          "                  [--effects 0..3] [--draw] [--json FILE]\n";
 }
 

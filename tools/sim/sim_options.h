@@ -17,10 +17,12 @@ struct SimOptions {
   bool draw = false;
   std::string jsonFile;  // empty: no JSON
   bool help = false;
+  std::string scenario = {};  // a prepared or saved battle's name instead of the fleets
   bool operator==(const SimOptions&) const = default;
 };
 
-// Throws UsageError for an unknown option, a bad value or a missing --battle.
+// Throws UsageError for an unknown option, a bad value, or neither --battle
+// nor --scenario.
 SimOptions parseSimOptions(const std::vector<std::string>& args);
 const char* simUsageText();
 
