@@ -1,10 +1,12 @@
 #include "frontend/login_attempt.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "frontend/login_screen.h"
+#include "frontend/menu_layout.h"
 #include "frontend/profile_password.h"
 #include "frontend/profile_store.h"
 #include "frontend/reserved_logins.h"
@@ -18,6 +20,7 @@ namespace vx {
 namespace {
 
 constexpr TColor kMessageOrange = 4227327;
+constexpr int kLoginFontSize = 20;
 constexpr TColor kRefusalRed = 255;
 constexpr int kMessageX = 550;
 constexpr int kLine1 = 300, kLine2 = 338, kLine3 = 377, kLine4 = 415;
@@ -36,12 +39,29 @@ const Message kConfirming{"CONFIRMING PASSWORD", kLine2, "Beep", kStepMs};
 const Message kGranted{"ACCESS GRANTED", kLine4, "Confirm", kVerdictMs};
 const Message kDenied{"ACCESS DENIED", kLine3, "Notavailable", kVerdictMs, kRefusalRed};
 
+// The login font's size, made smaller where our face is too wide for some
+// message of the sequence to fit between x 550 and the frame.
+int fittingSize(Canvas& canvas, std::initializer_list<Message> messages) {
+  constexpr int kRightMargin = 8, kSmallestSize = 9;
+  const int room = menu::kLoginInterior.right() - kRightMargin - kMessageX;
+  int size = kLoginFontSize;
+  for (; size > kSmallestSize; --size) {
+    canvas.font.size = size;
+    if (std::ranges::all_of(messages, [&](const Message& m) { return canvas.textWidth(m.text) <= room; })) break;
+  }
+  canvas.font.size = kLoginFontSize;
+  return size;
+}
+
 // Each message appears, sounds at full volume, and stays a while before the next.
 void showMessages(TForm1& form, std::initializer_list<Message> messages) {
+  Canvas& canvas = form.Draw.canvas();
+  const int size = fittingSize(canvas, messages);
   for (const Message& message : messages) {
-    Canvas& canvas = form.Draw.canvas();
+    canvas.font.size = size;
     canvas.font.color = message.colour;
     canvas.textOut(kMessageX, message.y, message.text);
+    canvas.font.size = kLoginFontSize;
     canvas.font.color = kMessageOrange;
     prekreslilogin(form);
     form.DXWaveList1.play(message.sound, 0);
@@ -146,7 +166,7 @@ void runLogin(TForm1& form) {
 
 void useLoginFont(TForm1& form) {
   Canvas& canvas = form.Draw.canvas();
-  canvas.font = {"haettenschweiler", 20, kMessageOrange, false, false};
+  canvas.font = {"haettenschweiler", kLoginFontSize, kMessageOrange, false, false};
   canvas.brush = {colors::black, BrushStyle::Solid};
 }
 
@@ -154,7 +174,8 @@ void loginAttempt(TForm1& form) {
   form.LoginNotice.clear();
   if (!isSafeFileName(userName(form))) {
     refuse(form, "INVALID USER NAME",
-           "A user name names files: no < > : \" / \\ | ? *, no blanks or dots at either end, no device names.");
+           "A user name becomes a file name: leave out < > : \" / \\ | ? *, blanks or dots at either end, "
+           "and device names such as CON.");
     return;
   }
   try {
