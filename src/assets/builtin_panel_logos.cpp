@@ -1,4 +1,4 @@
-// The built-in title logo, studio logo and loading caption.
+// The built-in title logo, our studio's name and the loading caption.
 #include <cmath>
 #include <numbers>
 
@@ -146,40 +146,22 @@ ArtImage drawTitleLogo() {
 }
 
 ArtImage drawStudioLogo() {
-  constexpr UiColour kAmber = uiRgb(255, 165, 60);
-  constexpr UiColour kSilver = uiRgb(205, 215, 228);
+  // Our studio's name under the orbits the intro draws, in their violet.
+  constexpr UiColour kViolet = uiRgb(196, 120, 236);
+  constexpr UiColour kLavender = uiRgb(150, 120, 200);
   ArtImage image(254, 90);
   cairo_t* cr = image.cr();
-  // The mark: a hexagon ring around a peaked "M" stroke.
-  const double mx = 44, my = 45, r = 30;
-  const auto mark = [&](cairo_t* target) {
-    for (int corner = 0; corner <= 6; ++corner) {
-      const double angle = kTurn * (corner + 0.5) / 6;
-      cairo_line_to(target, mx + r * std::cos(angle), my + r * std::sin(angle));
-    }
-    cairo_close_path(target);
-    cairo_move_to(target, mx - 16, my + 13);
-    cairo_line_to(target, mx - 16, my - 12);
-    cairo_line_to(target, mx, my + 4);
-    cairo_line_to(target, mx + 16, my - 12);
-    cairo_line_to(target, mx + 16, my + 13);
-    cairo_set_line_width(target, 4);
-    cairo_set_line_join(target, CAIRO_LINE_JOIN_MITER);
-    cairo_stroke(target);
-  };
-  art::paintGlowing(image, {kAmber, 3, 1.5}, kAmber.mixed(kUiWhite, 0.3), mark);
-
-  const TextStyle name{.size = 38, .tracking = 5, .bold = true};
-  constexpr double kTextX = 88, kNameBaseline = 50, kWorksBaseline = 70;
-  setChrome(cr, kNameBaseline - art::capHeight(cr, name), kNameBaseline, uiRgb(120, 140, 170));
-  art::textPath(cr, name, kTextX, kNameBaseline, "MYVAL");
+  constexpr double kCentre = 127, kNameBaseline = 44, kStudiosBaseline = 70;
+  const TextStyle name{.size = 32, .tracking = 3, .bold = true};
+  setChrome(cr, kNameBaseline - art::capHeight(cr, name), kNameBaseline, kLavender);
+  art::textPath(cr, name, kCentre, kNameBaseline, "QUILLMERE", art::Align::Centre);
   cairo_fill(cr);
-  const TextStyle works{.size = 13, .tracking = 9.5, .bold = true};
-  art::setSource(cr, kAmber);
-  art::drawText(cr, works, kTextX + 2, kWorksBaseline, "WORKS");
-  art::setSource(cr, kSilver, 0.6);
-  cairo_rectangle(cr, kTextX + 10 + art::textWidth(cr, works, "WORKS"), kWorksBaseline - 6, 60, 1);
-  cairo_fill(cr);
+  const TextStyle studios{.size = 13, .tracking = 9.5, .bold = true};
+  glowingText(image, studios, kCentre, kStudiosBaseline, "STUDIOS", kViolet.mixed(kUiWhite, 0.3), {kViolet, 3, 1.2});
+  const double halfWidth = art::textWidth(cr, studios, "STUDIOS") / 2;
+  const double ruleY = kStudiosBaseline - art::capHeight(cr, studios) / 2;
+  fadingRule(cr, kCentre - halfWidth - 70, kCentre - halfWidth - 10, ruleY, kViolet);
+  fadingRule(cr, kCentre + halfWidth + 10, kCentre + halfWidth + 70, ruleY, kViolet);
   return image;
 }
 

@@ -10,6 +10,9 @@ namespace {
 
 constexpr int kCaretBlinkTicks = 16;
 
+// An unfocused field keeps a faint outline, so it can be found on a black screen.
+TColor dimmed(TColor colour) { return rgbColor(redOf(colour) / 3, greenOf(colour) / 3, blueOf(colour) / 3); }
+
 std::array<EditField*, 3> fields(TForm1& form) { return {&form.UserEdit, &form.PasswordEdit, &form.Edit1}; }
 
 bool contains(const EditField& field, int x, int y) {
@@ -84,11 +87,15 @@ int editFieldsTick(TForm1& form) {
 
 void drawEditFields(TForm1& form) {
   Canvas& canvas = form.Draw.canvas();
+  // The caller's font, brush and pen are left as they were.
+  const CanvasFont font = canvas.font;
+  const CanvasBrush brush = canvas.brush;
+  const CanvasPen pen = canvas.pen;
   const bool caretOn = (form.loop.ticks() / kCaretBlinkTicks) % 2 == 0;
   for (EditField* field : fields(form)) {
     if (!field->visible) continue;
     canvas.brush = {colors::black, BrushStyle::Solid};
-    canvas.pen = {field->focused ? field->textColor : colors::black, 1};
+    canvas.pen = {field->focused ? field->textColor : dimmed(field->textColor), 1};
     canvas.rectangle(field->left, field->top, field->left + field->width, field->top + field->height);
     canvas.font = {"haettenschweiler", 16, field->textColor, false, false};
     const std::string shown = field->masked ? std::string(field->text.size(), '*') : field->text;
@@ -100,6 +107,9 @@ void drawEditFields(TForm1& form) {
       canvas.line(caretX, textTop + 2, caretX, textTop + canvas.textHeight("Ag") - 2);
     }
   }
+  canvas.font = font;
+  canvas.brush = brush;
+  canvas.pen = pen;
   canvas.release();
 }
 

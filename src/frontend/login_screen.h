@@ -5,5 +5,8 @@
 namespace vx {
 
 void loginTick(TForm1& form);
+// Draws the labels, the login frame, the two fields and any refusal notice
+// over what is already on the back surface, and shows the frame.
+void prekreslilogin(TForm1& form);
 
 }  // namespace vx

@@ -19,6 +19,7 @@
 #include "state/indexed_array.h"
 #include "state/mount_tables.h"
 #include "state/report_lines.h"
+#include "state/screen_clock.h"
 #include "state/tlod.h"
 
 namespace vx {
@@ -89,6 +90,8 @@ class TForm1 : public InputSink {
   byte ScenarioHasStation = 0;
   int PrestigeGained = 0, PrestigeLost = 0, BattleAward = 0;
   int FrontEndState = 0;
+  ScreenClock FrontEndClock;  // when the intro, login or credits screen began
+  std::string LoginNotice;    // why the last login was refused, shown under the login frame
   byte CreditOrder = 0;
   byte HudMode = 0;
   int HudKeyDelay = 0;

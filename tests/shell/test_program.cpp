@@ -43,6 +43,27 @@ TEST(Program, HeadlessRunWritesTheWholeState) {
   EXPECT_TRUE(state["sounds"].is_array());
 }
 
+TEST(Program, AScriptSkipsTheIntroAndLogsIn) {
+  const fs::path script = scratch("login.script");
+  std::ofstream(script) << "2 key-down Enter\n3 key-up Enter\n"
+                           "10 text Zed\n11 key-down Tab\n12 key-up Tab\n13 text Pw\n"
+                           "14 key-down Enter\n15 key-up Enter\n";
+  const fs::path userDir = scratch("login-user");
+  fs::remove_all(userDir);
+  ProgramOptions options = parseCommandLine({"--headless", "--ticks", "20", "--user-dir", userDir.string(),
+                                             "--state-json", scratch("login.json").string()});
+  auto backend = makeHeadlessBackend({script.string(), "", 1});
+  ASSERT_EQ(runGame(options, *backend), 0);
+
+  std::ifstream in(options.stateJsonFile);
+  const auto state = nlohmann::json::parse(in);
+  EXPECT_EQ(state["FrontEndState"], 3);
+  EXPECT_EQ(state["UserEdit"], "Zed");
+  EXPECT_EQ(state["PasswordEdit"], "pw") << "the password field takes lower case";
+  EXPECT_EQ(state["StandingPrestige"], 12000);
+  EXPECT_TRUE(fs::exists(userDir / "data" / "profiles" / "Zed.dat"));
+}
+
 TEST(Program, GalleryTurnsThroughEveryPageAndEnds) {
   const fs::path script = scratch("gallery.script");
   {
