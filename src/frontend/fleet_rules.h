@@ -1,8 +1,7 @@
 #pragma once
 // The rules of the setup map: adding ships within the limits, the budget and
 // the one-starbase rule; removing them with refund; choosing targets.
-#include <string_view>
-
+#include "frontend/info_panel.h"  // the refusal messages
 #include "frontend/setup_map_layout.h"
 #include "state/form.h"
 
@@ -10,9 +9,6 @@ namespace vx {
 
 inline constexpr int kMaxFleetTotal = 10;
 inline constexpr int kMaxSideCount = 9;
-
-inline constexpr std::string_view kNoMoreStarbases = "You can´t place more starbases onto the map.";
-inline constexpr std::string_view kNotEnoughPrestigeToAdd = "Not enough prestige to add this ship into your fleet.";
 
 // Add: the selected ship joins `side`, paid from the budget on the player's
 // side and counted in the enemy rating on the other. Refusals are shown in

@@ -130,6 +130,5 @@ void drawInfoPanel(TForm1& form) {
   form.Draw.canvas().release();
 }
 
-bool isRefusalMessage(const std::string& firstLine) { return std::ranges::find(kRefusals, firstLine) != kRefusals.end(); }
 
 }  // namespace vx
