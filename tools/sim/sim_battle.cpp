@@ -12,7 +12,7 @@
 
 namespace vx::sim {
 
-SimBattle::SimBattle(const SimOptions& options, std::uint32_t seed)
+SimBattle::SimBattle(const SimOptions& options, const Fleets& fleets, std::uint32_t seed)
     : backend_(makeHeadlessBackend({})),
       form_(*backend_, DataTree(executableDirectory()), DataTree(userDataRoot(executableDirectory())), seed) {
   loadFormComponents(form_);
@@ -20,16 +20,21 @@ SimBattle::SimBattle(const SimOptions& options, std::uint32_t seed)
   FormCreate(form_);
   form_.SoundLevel = 0;
   form_.EffectsLevel = byte(options.effectsLevel);
-  setUpFleets(form_, options.fleets.sideOne, options.fleets.sideTwo);
+  captains_ = options.captains;
+  setUpFleets(form_, fleets.sideOne, fleets.sideTwo);
   assignTargetsAutomatically(form_);
   vytvorlodezacnihru(form_);
   form_.Paused = form_.QuoteShowing = 0;
 }
 
 void SimBattle::tick() {
-  autopilot_.pressKeys(form_);
+  if (captains_)
+    captain_.pressKeys(form_);
+  else
+    autopilot_.pressKeys(form_);
   TimerTimer(form_);
   form_.Input.endTick();
+  if (captains_) captain_.command(form_);
 }
 
 int SimBattle::shipsLost(int side) const {
@@ -39,8 +44,8 @@ int SimBattle::shipsLost(int side) const {
   return lost;
 }
 
-BattleResult fightBattle(const SimOptions& options, std::uint32_t seed) {
-  SimBattle battle(options, seed);
+BattleResult fightBattle(const SimOptions& options, const Fleets& fleets, std::uint32_t seed) {
+  SimBattle battle(options, fleets, seed);
   BattleResult result{.seed = seed};
   std::optional<Outcome> outcome;
   const auto start = std::chrono::steady_clock::now();
