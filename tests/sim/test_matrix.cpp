@@ -76,12 +76,19 @@ TEST(MatrixPlan, ShardsCoverThePlanOnceInOrder) {
 
 TEST(MatrixTable, EachWayRoundCountsForTheWinner) {
   const MatrixClass classes[] = {{1, "Alpha", 10}, {2, "Beta", 10}};
-  BattleResult alphaWinsOnSideOne{.sideOneClass = 0, .sideTwoClass = 1};
-  alphaWinsOnSideOne.outcome = Outcome::SideOneWins;
-  BattleResult alphaRunsOnSideTwo{.sideOneClass = 1, .sideTwoClass = 0};
-  alphaRunsOnSideTwo.outcome = Outcome::EnemyEscaped;
-  BattleResult draw{.sideOneClass = 1, .sideTwoClass = 0};
-  const WinTable table(classes, std::vector{alphaWinsOnSideOne, alphaRunsOnSideTwo, draw});
+  const auto battle = [](int sideOne, int sideTwo, Outcome outcome) {
+    BattleResult r;
+    r.sideOneClass = sideOne;
+    r.sideTwoClass = sideTwo;
+    r.outcome = outcome;
+    return r;
+  };
+  const std::vector<BattleResult> results = {
+      battle(0, 1, Outcome::SideOneWins),    // Alpha wins on side 1
+      battle(1, 0, Outcome::EnemyEscaped),   // Alpha's ship runs from side 2: Beta holds the field
+      battle(1, 0, Outcome::Unfinished),     // a draw
+  };
+  const WinTable table(classes, results);
   EXPECT_DOUBLE_EQ(table.tally(0, 1).winRate(), 1.5 / 3);
   EXPECT_DOUBLE_EQ(table.tally(1, 0).winRate(), 1.5 / 3);
   EXPECT_EQ(table.tally(0, 0).battles(), 0);

@@ -127,8 +127,8 @@ std::string heatMapPng(const WinTable& table, const std::string& title) {
   cairo_t* cr = context.get();
   cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   fill(cr, kBackground, 0, 0, l.width, l.height);
-  cairo_set_font_size(cr, 16);
-  text(cr, kText, kBorder, 23, title);
+  cairo_set_font_size(cr, 14);
+  text(cr, kText, kBorder, 22, title);
   const int gridX = kBorder + l.labelMargin, gridY = kTitleHeight + l.labelMargin;
   drawNames(cr, table, l, gridX, gridY);
   drawCells(cr, table, l, gridX, gridY);

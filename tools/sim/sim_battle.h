@@ -16,13 +16,13 @@
 namespace vx::sim {
 
 struct BattleResult {
-  int index = 0;  // in the run's plan
   std::uint32_t seed = 0;
-  int sideOneClass = -1, sideTwoClass = -1;  // matrix: places in the class list
   Outcome outcome = Outcome::Unfinished;
   long ticks = 0;
   int lostSideOne = 0, lostSideTwo = 0;
   double tickSeconds = 0;  // wall clock spent in the ticks, set-up not counted
+  int index = 0;           // in the run's plan
+  int sideOneClass = -1, sideTwoClass = -1;  // matrix: places in the class list
 };
 
 class SimBattle {

@@ -53,9 +53,10 @@ RunRecord fightRun(const SimOptions& options, std::ostream& out) {
 
 std::string heatMapTitle(const nlohmann::json& description) {
   const nlohmann::json& matrix = description["matrix"];
-  return "Win rate of the row's fleet against the column's at " + std::to_string(matrix["budget"].get<int>()) +
-         " prestige, " + std::to_string(matrix["battlesEachWay"].get<int>()) + " battles each way" +
-         (description["captains"].get<bool>() ? ", captains on both sides" : "");
+  const int battles = matrix["battlesEachWay"].get<int>();
+  return "Row's win rate against column: fleets of " + std::to_string(matrix["budget"].get<int>()) + " prestige, " +
+         std::to_string(battles) + (battles == 1 ? " battle" : " battles") + " each way" +
+         (description["captains"].get<bool>() ? ", captains" : "");
 }
 
 void writeResults(const RunRecord& record, const SimOptions& options, std::ostream& out) {
