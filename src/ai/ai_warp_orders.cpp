@@ -125,10 +125,11 @@ void pursuitWarp(AiTick& t) {
     if (ship.target == 1) post(t.form.ReportLines, "They are following us");
   }
   // Only a ship sound enough to drive keeps its speed up; a crippled one
-  // coasts below. Close in, damaged engines fall behind the quarry's speed.
+  // coasts below. Close in, it matches the quarry, whose damaged engines show in
+  // a slower pace.
   if (ship.warping && canDrive(ship)) {
     ship.speed = !within(t, kMatchRange) ? mapUnits(t.form, kPursuitSpeed)
-                                              : target.speed / std::max<int>(ship.engineState, kIntact);
+                                              : target.speed / std::max<int>(target.engineState, kIntact);
   }
   if (ship.speed <= 0) return endPursuit(t);
   if (ship.warping && t.bearing > kAbeamFrom && t.bearing < kAbeamTo) {

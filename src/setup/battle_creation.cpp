@@ -140,7 +140,25 @@ void prepareFlagship(Tlod& ship) {
 
 }  // namespace
 
+void clearBattleState(TForm1& form) {
+  form.Ships.fill(Tlod{});  // also the places the last battle used beyond this one's ShipCount
+  form.SideTwoDestroyed = form.SideOneDestroyed = form.EnemyEscaped = form.PlayerEscaped = 0;
+  form.ReportLines.fill("");
+  form.ReportTimers.fill(0);
+  form.Latches = {};
+  form.SideInStasis.fill(0);
+  form.StasisTimer = 0;
+  form.SideStrength.fill(0);
+  form.BeamKindFiring.fill(0);
+  form.ViewShiftX = form.ViewShiftY = 0;
+  form.Delays = {};
+  form.Flashes = {};
+  form.HudKeyDelay = form.SingleKeyDelay = form.SalvoKeyDelay = form.PulseKeyDelay = 0;
+  form.FleetListShown = 0;
+}
+
 void vytvorlodezacnihru(TForm1& form) {
+  clearBattleState(form);  // includes steps 9 and 11: the end flags and the report lines
   form.ImageListShips.clear();
   form.ImageListWireframes.clear();
   readPanelLayout(form);
@@ -150,9 +168,7 @@ void vytvorlodezacnihru(TForm1& form) {
   loadFleets(form);
   placeFleets(form);
   generujhvezdy(form);
-  form.SideTwoDestroyed = form.SideOneDestroyed = form.EnemyEscaped = form.PlayerEscaped = 0;
   for (int n = 1; n <= form.ShipCount; ++n) prepareShip(form, n);
-  form.ReportLines.fill("");
   prepareFlagship(form.Ships[1]);
   form.RadarDivisor = 64;
   form.ZoomLevel = 1;

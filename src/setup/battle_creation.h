@@ -10,4 +10,9 @@ namespace vx {
 // starting state. Throws DataError for a missing or malformed file.
 void vytvorlodezacnihru(TForm1& form);
 
+// Clears every field of the form that belongs to one battle (ships, end flags,
+// report lines, timers and latches, stasis, key delays), so that each battle
+// of a run starts as the first did. HudMode is the player's for the whole run.
+void clearBattleState(TForm1& form);
+
 }  // namespace vx

@@ -179,13 +179,14 @@ void runBattle(TForm1& form) {
 
 // Steps 19 to 28: the outcome of this tick, and what is drawn over the battle.
 void concludeTick(TForm1& form) {
+  const AimedTarget aimed = aimedTarget(form);  // before step 20 retargets and step 23 clears the wreck
   updateEndFlags(form);
   reassignTargets(form);
   holdTractoredShips(form);
   silenceIdleBeams(form);
   destroyedShips(form);
   const bool shipOneAlive = form.Ships[1].hull > 0;
-  if (!form.SideOneDestroyed && shipOneAlive) shipEvents(form);
+  if (!form.SideOneDestroyed && shipOneAlive) shipEvents(form, aimed);
   if (!shipOneAlive && !form.SideTwoDestroyed && !form.SideOneDestroyed && !form.EnemyEscaped)
     drawObservationMode(form);
   outcomeScreens(form);

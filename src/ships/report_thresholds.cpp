@@ -9,15 +9,16 @@ namespace {
 
 enum class Whose { Target, Own };
 
-double armourPercent(const Tlod& ship) { return percentOf(ship.armour, ship.armourPct); }
-double hullPercent(const Tlod& ship) { return percentOf(ship.hull, ship.hullPct); }
+// Each takes the ship and the hull to judge it by.
+double armourPercent(const Tlod& ship, double) { return percentOf(ship.armour, ship.armourPct); }
+double hullPercent(const Tlod& ship, double hull) { return percentOf(hull, ship.hullPct); }
 
 constexpr double kNoFloor = -std::numeric_limits<double>::infinity();
 
 struct ThresholdReport {
   std::string_view text;
   Whose whose;
-  double (*percent)(const Tlod&);
+  double (*percent)(const Tlod&, double hull);
   double over, under;  // the band, both ends excluded
   double resetAbove;   // rising above this allows the report again
   std::uint8_t ReportLatches::*latch;
@@ -55,11 +56,12 @@ bool isDue(const ThresholdReport& report, double percent, const ReportLog& lines
 
 }  // namespace
 
-void reportThresholds(TForm1& form, const Tlod& ship, const Tlod* target) {
+void reportThresholds(TForm1& form, const Tlod& ship, const Tlod* target, double targetHull) {
   for (const ThresholdReport& report : kThresholdReports) {
-    const Tlod* subject = report.whose == Whose::Own ? &ship : target;
+    const bool own = report.whose == Whose::Own;
+    const Tlod* subject = own ? &ship : target;
     if (!subject) continue;
-    const double percent = report.percent(*subject);
+    const double percent = report.percent(*subject, own ? ship.hull : targetHull);
     std::uint8_t& latch = form.Latches.*report.latch;
     if (percent > report.resetAbove) {
       latch = 0;

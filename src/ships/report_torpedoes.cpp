@@ -15,6 +15,7 @@ bool anyTubeArmed(const Tlod& ship) {
 }  // namespace
 
 void reportTorpedoesExhausted(TForm1& form, const Tlod& ship) {
+  if (!ship.hasTorpedoes) return;  // a ship without tubes has nothing to run out of
   const int kind = ship.torpedoKind;
   if (kind != kSpecialWarhead && kind != kStandardWarhead) return;
   if (ship.torpedoStock[kind] >= 1 || anyTubeArmed(ship)) return;

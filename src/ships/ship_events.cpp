@@ -13,10 +13,8 @@ constexpr int kEnemySide = 2;
 constexpr double kTractorRange = 1000;  // pixels at zoom 1
 constexpr int kTractorEnergy = 10;
 
-// Ship 1's target, or null when it names no ship of the battle.
-const Tlod* targetOf(const TForm1& form, const Tlod& ship) {
-  return ship.target >= 1 && ship.target <= form.ShipCount ? &form.Ships[ship.target] : nullptr;
-}
+// The ship numbered, or null when the number names no ship of the battle.
+const Tlod* shipNumbered(const TForm1& form, int n) { return n >= 1 && n <= form.ShipCount ? &form.Ships[n] : nullptr; }
 
 void postOnce(ReportLog& lines, byte& latch, std::string_view text) {
   if (latch) return;
@@ -68,9 +66,17 @@ void reportTractor(TForm1& form, const Tlod& ship, const Tlod& target) {
 
 }  // namespace
 
-void shipEvents(TForm1& form) {
+AimedTarget aimedTarget(const TForm1& form) {
+  const int n = form.Ships[1].target;
+  const Tlod* target = shipNumbered(form, n);
+  return target ? AimedTarget{n, target->hull} : AimedTarget{};
+}
+
+void shipEvents(TForm1& form) { shipEvents(form, aimedTarget(form)); }
+
+void shipEvents(TForm1& form, const AimedTarget& aimed) {
   Tlod& ship = form.Ships[1];
-  const Tlod* target = targetOf(form, ship);
+  const Tlod* target = shipNumbered(form, aimed.number);
   // Without a target only the reports about ourselves apply.
   if (target) reportTargetCore(form.ReportLines, *target);
   reportOwnCloak(form.ReportLines, ship);
@@ -78,7 +84,7 @@ void shipEvents(TForm1& form) {
   if (target) reportTargetCloak(form, ship, *target);
   reportOwnReveal(form.ReportLines, ship);
   if (target) reportTractor(form, ship, *target);
-  reportThresholds(form, ship, target);
+  reportThresholds(form, ship, target, aimed.hull);
   advanceReportLines(form);
   drawReportLines(form);
 }

@@ -9,8 +9,9 @@ namespace vx {
 void reportTorpedoesExhausted(TForm1& form, const Tlod& ship);
 
 // Damage reports about ship 1 and its target, each given once per fall into
-// its band (report_thresholds.cpp). target may be null.
-void reportThresholds(TForm1& form, const Tlod& ship, const Tlod* target);
+// its band (report_thresholds.cpp). target may be null; targetHull is its hull
+// as this tick's fire left it.
+void reportThresholds(TForm1& form, const Tlod& ship, const Tlod* target, double targetHull);
 
 // Moves the waiting report into the shown lines and ages them
 // (report_display.cpp).

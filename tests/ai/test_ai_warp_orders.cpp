@@ -128,11 +128,12 @@ TEST_F(WarpOrderTest, PursuerAnnouncesItselfToShipOneAndMatchesItsQuarryOnceClos
     EXPECT_EQ(captain().speed, 100);
     EXPECT_EQ(form.ReportLines[4], quarry == 1 ? "They are following us" : "") << quarry;
   }
-  captain().engineState = kDamaged;
+  captain().engineState = kInoperative;  // its own engines do not set the pace
+  form.Ships[3].engineState = kDamaged;
   form.Ships[3].speed = 60;
   captain().x = player().x + 900;
   step(pursuitWarp);
-  EXPECT_EQ(captain().speed, 30) << "its quarry's speed, slowed by its own damaged engines";
+  EXPECT_EQ(captain().speed, 30) << "its quarry's speed over the quarry's engine state";
 }
 
 TEST_F(WarpOrderTest, PursuitEndsWhenTheQuarryDropsOutOrFallsAbeamAndClosesAgainOnOneLeftBehind) {

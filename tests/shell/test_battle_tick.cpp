@@ -34,6 +34,16 @@ TEST(BattleTick, ADestroyedShipExplodesForSeventeenTicksAndCountsOnce) {
   EXPECT_EQ(form.Ships[2].explosionFrame, 17);
 }
 
+TEST(BattleTick, ThePlayerHearsThatTheirTargetWasDestroyed) {
+  RunningBattle battle({3}, {42, 43});
+  TForm1& form = battle.form;
+  const int aimed = form.Ships[1].target;
+  form.Ships[aimed].hull = -5;
+  battle.ticks(1);
+  EXPECT_NE(form.Ships[1].target, aimed) << "retargeted in the same tick";
+  EXPECT_EQ(form.ReportLines[1], "Target destroyed");
+}
+
 TEST(BattleTick, ShipsRetargetWhenTheirTargetDies) {
   RunningBattle battle({3, 8}, {42, 43});
   TForm1& form = battle.form;

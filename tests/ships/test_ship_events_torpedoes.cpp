@@ -14,6 +14,7 @@ class ExhaustedTorpedoes : public ShipEventsTest {
     own().torpedoKind = kind;
     own().factionCode = faction;
     own().className = std::move(className);
+    own().hasTorpedoes = 1;
     TorpedoGroup& group = own().torpedoGroups[3];
     group.present = 1;
     group.launcherCount = 1;
@@ -61,6 +62,15 @@ TEST_F(ExhaustedTorpedoes, AnArmedTubeOrAWarheadInTheMagazineHoldsTheReportBack)
   own().torpedoStock[1] = 1;
   tick();
   EXPECT_EQ(form.ReportLines[1], "");
+}
+
+TEST_F(ExhaustedTorpedoes, AShipWithoutTubesHasNothingToRunOutOf) {
+  for (byte kind : {1, 2}) {
+    resetBattle();  // no launcher, empty magazines
+    own().torpedoKind = kind;
+    tick();
+    EXPECT_EQ(form.ReportLines[1], "") << "warhead kind " << int(kind);
+  }
 }
 
 TEST_F(ExhaustedTorpedoes, SpecialWarheadsAreReportedAgainOnceNoLongerNewest) {

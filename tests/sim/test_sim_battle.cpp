@@ -26,9 +26,9 @@ bool allBlack(const Bitmap& surface) {
 TEST(SimBattle, WithoutDrawingTheBattleRunsTheSame) {
   SimOptions options = fiveAgainstFive();
   options.effectsLevel = 3;  // the most drawing, and the random draws that go with it
-  SimBattle blind(options, 3);
+  SimBattle blind(options, options.fleets, 3);
   options.draw = true;
-  SimBattle drawn(options, 3);
+  SimBattle drawn(options, options.fleets, 3);
   for (int t = 0; t < 120; ++t) {
     blind.tick();
     drawn.tick();
@@ -41,7 +41,7 @@ TEST(SimBattle, WithoutDrawingTheBattleRunsTheSame) {
 // Decided only once the computer's captains fight back; until then the
 // enemy may sit out the whole tick limit.
 TEST(SimBattle, SeededFiveAgainstFiveIsDecided) {
-  const BattleResult result = fightBattle(fiveAgainstFive(), 1);
+  const BattleResult result = fightBattle(fiveAgainstFive(), fiveAgainstFive().fleets, 1);
   EXPECT_NE(result.outcome, Outcome::Unfinished);
   EXPECT_LT(result.ticks, 20000);
   EXPECT_EQ(result.seed, 1u);

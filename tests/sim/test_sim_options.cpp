@@ -18,14 +18,39 @@ std::string joined(const std::vector<std::string>& args) {
 TEST(SimOptions, DefaultsAndEveryOption) {
   struct Case {
     std::vector<std::string> args;
-    SimOptions expected;  // fleets, battles, seed, ticks-max, effects, draw, JSON file, help
+    SimOptions expected;
+  };
+  // The defaults with some fields changed.
+  const auto options = [](auto change) {
+    SimOptions o;
+    change(o);
+    return o;
   };
   const Case cases[] = {
-      {{"--battle", "3,5/42"}, {{{3, 5}, {42}}, 1, 1, 20000, 0, false, "", false}},
+      {{"--battle", "3,5/42"}, options([](SimOptions& o) { o.fleets = {{3, 5}, {42}}; })},
       {{"--battle", "0/80", "--battles", "12", "--seed", "4294967295", "--ticks-max", "500", "--effects", "3",
-        "--draw", "--json", "out.json"},
-       {{{0}, {80}}, 12, 4294967295u, 500, 3, true, "out.json", false}},
-      {{"--help"}, {{}, 1, 1, 20000, 0, false, "", true}},  // needs no battle
+        "--draw", "--captains", "--shard", "2/3", "--json", "out.json"},
+       options([](SimOptions& o) {
+         o.fleets = {{0}, {80}};
+         o.battles = 12;
+         o.seed = 4294967295u;
+         o.ticksMax = 500;
+         o.effectsLevel = 3;
+         o.draw = o.captains = true;
+         o.shard = {2, 3};
+         o.jsonFile = "out.json";
+       })},
+      {{"--help"}, options([](SimOptions& o) { o.help = true; })},  // needs no battle
+      {{"--matrix", "3,42", "--budget", "50000", "--csv", "m.csv", "--png", "m.png"}, options([](SimOptions& o) {
+         o.matrixClasses = {3, 42};
+         o.budget = 50000;
+         o.csvFile = "m.csv";
+         o.pngFile = "m.png";
+       })},
+      {{"--merge", "a.json", "b.json", "--json", "out.json"}, options([](SimOptions& o) {
+         o.mergeParts = {"a.json", "b.json"};
+         o.jsonFile = "out.json";
+       })},
   };
   for (const Case& c : cases) EXPECT_TRUE(parseSimOptions(c.args) == c.expected) << joined(c.args);
 }

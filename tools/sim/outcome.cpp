@@ -14,10 +14,32 @@ std::optional<Outcome> decidedOutcome(const TForm1& form) {
   return std::nullopt;
 }
 
-std::string_view outcomeName(Outcome outcome) {
-  constexpr std::array<std::string_view, 6> kNames = {"side 1 wins",    "side 2 wins",   "both destroyed",
-                                                      "player escaped", "enemy escaped", "unfinished"};
-  return kNames[std::size_t(outcome)];
+namespace {
+
+constexpr std::array<std::string_view, 6> kNames = {"side 1 wins",    "side 2 wins",   "both destroyed",
+                                                    "player escaped", "enemy escaped", "unfinished"};
+
+}  // namespace
+
+std::string_view outcomeName(Outcome outcome) { return kNames[std::size_t(outcome)]; }
+
+std::optional<Outcome> outcomeNamed(std::string_view name) {
+  for (std::size_t k = 0; k < kNames.size(); ++k)
+    if (kNames[k] == name) return Outcome(k);
+  return std::nullopt;
+}
+
+int winningSide(Outcome outcome) {
+  switch (outcome) {
+    case Outcome::SideOneWins:
+    case Outcome::EnemyEscaped:
+      return 1;
+    case Outcome::SideTwoWins:
+    case Outcome::PlayerEscaped:
+      return 2;
+    default:
+      return 0;
+  }
 }
 
 bool isEscape(Outcome outcome) { return outcome == Outcome::PlayerEscaped || outcome == Outcome::EnemyEscaped; }

@@ -24,4 +24,11 @@ std::string_view outcomeName(Outcome outcome);
 
 bool isEscape(Outcome outcome);
 
+// The outcome a name stands for; nothing for a name no outcome has.
+std::optional<Outcome> outcomeNamed(std::string_view name);
+
+// Which side a decided battle went to: 1, 2, or 0 for neither. A side whose
+// ship left the battle gave the field to the other.
+int winningSide(Outcome outcome);
+
 }  // namespace vx::sim

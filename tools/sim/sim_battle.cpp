@@ -13,7 +13,7 @@
 
 namespace vx::sim {
 
-SimBattle::SimBattle(const SimOptions& options, std::uint32_t seed)
+SimBattle::SimBattle(const SimOptions& options, const Fleets& fleets, std::uint32_t seed)
     : backend_(makeHeadlessBackend({})),
       form_(*backend_, DataTree(executableDirectory()), DataTree(userDataRoot(executableDirectory())), seed) {
   loadFormComponents(form_);
@@ -21,8 +21,9 @@ SimBattle::SimBattle(const SimOptions& options, std::uint32_t seed)
   FormCreate(form_);
   form_.SoundLevel = 0;
   form_.EffectsLevel = byte(options.effectsLevel);
+  captains_ = options.captains;
   if (options.scenario.empty()) {
-    setUpFleets(form_, options.fleets.sideOne, options.fleets.sideTwo);
+    setUpFleets(form_, fleets.sideOne, fleets.sideTwo);
     assignTargetsAutomatically(form_);
   } else {
     setUpScenario(form_, options.scenario);
@@ -32,9 +33,13 @@ SimBattle::SimBattle(const SimOptions& options, std::uint32_t seed)
 }
 
 void SimBattle::tick() {
-  autopilot_.pressKeys(form_);
+  if (captains_)
+    captain_.pressKeys(form_);
+  else
+    autopilot_.pressKeys(form_);
   TimerTimer(form_);
   form_.Input.endTick();
+  if (captains_) captain_.command(form_);
 }
 
 int SimBattle::shipsLost(int side) const {
@@ -44,8 +49,8 @@ int SimBattle::shipsLost(int side) const {
   return lost;
 }
 
-BattleResult fightBattle(const SimOptions& options, std::uint32_t seed) {
-  SimBattle battle(options, seed);
+BattleResult fightBattle(const SimOptions& options, const Fleets& fleets, std::uint32_t seed) {
+  SimBattle battle(options, fleets, seed);
   BattleResult result{.seed = seed};
   std::optional<Outcome> outcome;
   const auto start = std::chrono::steady_clock::now();

@@ -50,31 +50,17 @@ void printTable(std::ostream& out, const Summary& s) {
   row("ticks per second", s.ticksPerSecond);
 }
 
-nlohmann::json toJson(const SimOptions& options, std::span<const BattleResult> results, const Summary& s) {
-  nlohmann::json battles = nlohmann::json::array();
-  for (const BattleResult& r : results)
-    battles.push_back({{"seed", r.seed},
-                       {"outcome", outcomeName(r.outcome)},
-                       {"ticks", r.ticks},
-                       {"lostSideOne", r.lostSideOne},
-                       {"lostSideTwo", r.lostSideTwo}});
-  return {{"sideOne", options.fleets.sideOne},
-          {"sideTwo", options.fleets.sideTwo},
-          {"ticksMax", options.ticksMax},
-          {"effects", options.effectsLevel},
-          {"draw", options.draw},
-          {"battles", battles},
-          {"summary",
-           {{"battles", s.battles},
-            {"sideOneWins", s.sideOneWins},
-            {"sideTwoWins", s.sideTwoWins},
-            {"bothDestroyed", s.bothDestroyed},
-            {"escapes", s.escapes},
-            {"unfinished", s.unfinished},
-            {"averageTicks", s.averageTicks},
-            {"lostSideOne", s.lostSideOne},
-            {"lostSideTwo", s.lostSideTwo},
-            {"ticksPerSecond", s.ticksPerSecond}}}};
+nlohmann::json summaryJson(const Summary& s) {
+  return {{"battles", s.battles},
+          {"sideOneWins", s.sideOneWins},
+          {"sideTwoWins", s.sideTwoWins},
+          {"bothDestroyed", s.bothDestroyed},
+          {"escapes", s.escapes},
+          {"unfinished", s.unfinished},
+          {"averageTicks", s.averageTicks},
+          {"lostSideOne", s.lostSideOne},
+          {"lostSideTwo", s.lostSideTwo},
+          {"ticksPerSecond", s.ticksPerSecond}};
 }
 
 }  // namespace vx::sim

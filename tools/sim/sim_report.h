@@ -1,6 +1,6 @@
 #pragma once
-// What the simulator tells the designer: a line per battle, a table over all
-// of them, and the same as JSON.
+// What the simulator tells the designer: a line per battle and a table over
+// all of them.
 #include <iosfwd>
 #include <span>
 #include <string>
@@ -8,7 +8,6 @@
 #include <nlohmann/json.hpp>
 
 #include "sim/sim_battle.h"
-#include "sim/sim_options.h"
 
 namespace vx::sim {
 
@@ -27,6 +26,6 @@ Summary summarize(std::span<const BattleResult> results);
 std::string battleLine(const BattleResult& result);
 void printTable(std::ostream& out, const Summary& summary);
 
-nlohmann::json toJson(const SimOptions& options, std::span<const BattleResult> results, const Summary& summary);
+nlohmann::json summaryJson(const Summary& summary);
 
 }  // namespace vx::sim

@@ -1,12 +1,19 @@
 #include "sim/simulator.h"
 
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 
 #include "platform/data_error.h"
+#include "platform/data_tree.h"
+#include "sim/battle_plan.h"
+#include "sim/heat_map.h"
+#include "sim/output_file.h"
+#include "sim/run_record.h"
 #include "sim/sim_battle.h"
 #include "sim/sim_options.h"
 #include "sim/sim_report.h"
+#include "sim/win_table.h"
 
 namespace vx::sim {
 
@@ -14,20 +21,51 @@ namespace {
 
 constexpr int kDone = 0, kFailed = 1, kRefused = 2;
 
-int cannotWrite(std::ostream& err, const std::string& path) {
-  err << "vexlor-sim: cannot write " << path << '\n';
-  return kFailed;
+// Tried before any battle: a long run must not end in finding a file unwritable.
+bool canWrite(const std::string& path) {
+  if (path.empty()) return true;
+  const std::string probe = path + ".tmp";
+  const bool opened = std::ofstream(probe).is_open();
+  std::error_code ignored;
+  std::filesystem::remove(probe, ignored);
+  return opened;
 }
 
-// Battle k runs with seed + k; each one's line is written as it ends, so a
-// long run shows its progress.
-std::vector<BattleResult> fightAll(const SimOptions& options, std::ostream& out) {
-  std::vector<BattleResult> results;
-  for (int k = 0; k < options.battles; ++k) {
-    results.push_back(fightBattle(options, options.seed + std::uint32_t(k)));
-    out << battleLine(results.back()) << std::endl;
+// The shard's battles of the run's plan; each one's line is written as it
+// ends, so a long run shows its progress.
+RunRecord fightRun(const SimOptions& options, std::ostream& out) {
+  const DataTree files(executableDirectory());
+  RunRecord record;
+  if (options.matrix()) record.classes = readMatrixClasses(files, options.matrixClasses);
+  const std::vector<PlannedBattle> plan = planRun(options, record.classes);
+  record.description = describeRun(options, record.classes, int(plan.size()));
+  record.shard = options.shard;
+  for (const PlannedBattle& p : shardOf(plan, options.shard)) {
+    BattleResult result = fightBattle(options, p.fleets, p.seed);
+    result.index = p.index;
+    result.sideOneClass = p.sideOneClass;
+    result.sideTwoClass = p.sideTwoClass;
+    out << battleLine(result) << std::endl;
+    record.results.push_back(result);
   }
-  return results;
+  return record;
+}
+
+std::string heatMapTitle(const nlohmann::json& description) {
+  const nlohmann::json& matrix = description["matrix"];
+  const int battles = matrix["battlesEachWay"].get<int>();
+  return "Row's win rate against column: fleets of " + std::to_string(matrix["budget"].get<int>()) + " prestige, " +
+         std::to_string(battles) + (battles == 1 ? " battle" : " battles") + " each way" +
+         (description["captains"].get<bool>() ? ", captains" : "");
+}
+
+void writeResults(const RunRecord& record, const SimOptions& options, std::ostream& out) {
+  printTable(out, summarize(record.results));
+  if (!options.jsonFile.empty()) writeFileAtomically(options.jsonFile, recordJson(record).dump(2) + '\n');
+  if (record.classes.empty()) return;
+  const WinTable table(record.classes, record.results);
+  if (!options.csvFile.empty()) writeFileAtomically(options.csvFile, table.csv());
+  if (!options.pngFile.empty()) writeFileAtomically(options.pngFile, heatMapPng(table, heatMapTitle(record.description)));
 }
 
 }  // namespace
@@ -44,24 +82,22 @@ int runSimulator(const std::vector<std::string>& args, std::ostream& out, std::o
     out << simUsageText();
     return kDone;
   }
-  // Opened first: a long run must not end in finding the file unwritable.
-  std::ofstream json;
-  if (!options.jsonFile.empty()) {
-    json.open(options.jsonFile);
-    if (!json) return cannotWrite(err, options.jsonFile);
+  for (const std::string* file : {&options.jsonFile, &options.csvFile, &options.pngFile}) {
+    if (canWrite(*file)) continue;
+    err << "vexlor-sim: cannot write " << *file << '\n';
+    return kFailed;
   }
-  std::vector<BattleResult> results;
   try {
-    results = fightAll(options, out);
+    const RunRecord record = options.merge()
+                                 ? mergeParts(std::vector<std::filesystem::path>(options.mergeParts.begin(),
+                                                                                 options.mergeParts.end()))
+                                 : fightRun(options, out);
+    writeResults(record, options, out);
   } catch (const DataError& error) {
     err << "vexlor-sim: " << error.what() << '\n';
     return kFailed;
   }
-  const Summary summary = summarize(results);
-  printTable(out, summary);
-  if (!json.is_open()) return kDone;
-  json << toJson(options, results, summary).dump(2) << '\n';
-  return json ? kDone : cannotWrite(err, options.jsonFile);
+  return kDone;
 }
 
 }  // namespace vx::sim
