@@ -5,6 +5,7 @@
 #include <string>
 
 #include "assets/ship_catalogue.h"
+#include "frontend/fleet_setup.h"
 #include "frontend/info_panel.h"
 #include "frontend/rank_table.h"
 #include "menu_fixture.h"
@@ -68,6 +69,7 @@ TEST_F(MainMenu, FactionTabShowsItsGroupTextAndFirstShip) {
 }
 
 TEST_F(MainMenu, ButtonsAnswerInsideTheirOpenHitAreasOnly) {
+  setUpFleets(form, {5}, {13});  // an empty map always falls back to add mode
   const struct {
     int x, y;
     int mode;  // the mode button hit, 0 none
