@@ -97,7 +97,7 @@ void drawEditFields(TForm1& form) {
     canvas.brush = {colors::black, BrushStyle::Solid};
     canvas.pen = {field->focused ? field->textColor : dimmed(field->textColor), 1};
     canvas.rectangle(field->left, field->top, field->left + field->width, field->top + field->height);
-    canvas.font = {"haettenschweiler", 16, field->textColor, false, false};
+    canvas.font = {"haettenschweiler", field->fontSize, field->textColor, false, false};
     const std::string shown = field->masked ? std::string(field->text.size(), '*') : field->text;
     const int textTop = field->top + (field->height - canvas.textHeight("Ag")) / 2;
     canvas.textOut(field->left + 4, textTop, shown);

@@ -18,6 +18,7 @@ void designBattleNameField(EditField& field) {
   field.width = kFieldWidth;
   field.height = kFieldHeight;
   field.textColor = kFieldTextColour;
+  field.fontSize = 11;  // the hint fits between the field's left edge and the screen's
   field.text = "Set battle name";
   field.selectOnFocus = true;  // the first key typed replaces the hint
 }

@@ -14,6 +14,7 @@ struct EditField {
   TColor textColor = colors::black;
   // Where the field lies on the screen, and how it treats what is typed.
   int left = 0, top = 0, width = 0, height = 0;
+  int fontSize = 16;       // points, in the display face
   bool focused = false;    // takes the typed text
   bool masked = false;     // shown as "*"
   bool lowerCase = false;  // letters are taken in lower case

@@ -64,6 +64,40 @@ TEST(Program, AScriptSkipsTheIntroAndLogsIn) {
   EXPECT_TRUE(fs::exists(userDir / "data" / "profiles" / "Zed.dat"));
 }
 
+// The whole front end from a script, as a player would go through it: skip
+// the intro, create a profile, buy one ship, set one enemy, name and save the
+// battle, start it and leave the loading quote.
+TEST(Program, AScriptLogsInBuysAFleetSavesTheBattleAndStartsIt) {
+  const fs::path script = scratch("flow.script");
+  std::ofstream(script) << "2 key-down Enter\n3 key-up Enter\n"
+                           "10 text Zed\n11 key-down Tab\n12 key-up Tab\n13 text pw\n"
+                           "14 key-down Enter\n15 key-up Enter\n"
+                           "30 mouse-move 250 450\n32 mouse-down left\n33 mouse-up left\n"   // our side
+                           "40 mouse-move 430 450\n42 mouse-down left\n43 mouse-up left\n"   // the enemy's
+                           "50 mouse-move 900 742\n52 mouse-down left\n53 mouse-up left\n"   // battle name
+                           "55 text Duel1\n"
+                           "60 mouse-move 800 742\n62 mouse-down left\n63 mouse-up left\n"   // save
+                           "70 mouse-move 60 503\n72 mouse-down left\n73 mouse-up left\n"    // start
+                           "80 key-down Enter\n81 key-up Enter\n";
+  const fs::path userDir = scratch("flow-user");
+  fs::remove_all(userDir);
+  ProgramOptions options = parseCommandLine({"--headless", "--ticks", "100", "--seed", "4", "--user-dir",
+                                             userDir.string(), "--state-json", scratch("flow.json").string()});
+  auto backend = makeHeadlessBackend({script.string(), "", 1});
+  ASSERT_EQ(runGame(options, *backend), 0);
+
+  std::ifstream in(options.stateJsonFile);
+  const auto state = nlohmann::json::parse(in);
+  EXPECT_EQ(state["Timer.enabled"], true);
+  EXPECT_EQ(state["menutimer.enabled"], false);
+  EXPECT_EQ(state["QuoteShowing"], 0) << "Enter left the loading quote";
+  EXPECT_EQ(state["ShipCount"], 2);
+  EXPECT_EQ(state["ScenarioName"], "Duel1");
+  EXPECT_EQ(state["Prestige"], 12000 - state["EnemyRating"].get<int>()) << "the same class on both sides";
+  EXPECT_TRUE(fs::exists(userDir / "data" / "scenarios" / "Duel1.dat"));
+  EXPECT_TRUE(fs::exists(userDir / "data" / "settings" / "Zedprestigetemp.dat"));
+}
+
 TEST(Program, GalleryTurnsThroughEveryPageAndEnds) {
   const fs::path script = scratch("gallery.script");
   {
