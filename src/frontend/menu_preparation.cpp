@@ -18,6 +18,7 @@ void predspustmenutimer(TForm1& form, int afterBattle) {
     loadLastUser(form);
   }
   if (afterBattle) returnToMenuReload(form);
+  form.Input.takeText();  // keys pressed in battle are commands, not text for the menu's fields
   loadMenuPictures(form);
   fullscreen(form, 1024, 768, 1);
   form.Draw.canvas().pen.color = colors::white;

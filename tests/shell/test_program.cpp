@@ -66,7 +66,7 @@ TEST(Program, AScriptSkipsTheIntroAndLogsIn) {
 
 // The whole front end from a script, as a player would go through it: skip
 // the intro, create a profile, buy one ship, set one enemy, name and save the
-// battle, start it and leave the loading quote.
+// battle, start it, fly it a little and leave it from the pause screen.
 TEST(Program, AScriptLogsInBuysAFleetSavesTheBattleAndStartsIt) {
   const fs::path script = scratch("flow.script");
   std::ofstream(script) << "2 key-down Enter\n3 key-up Enter\n"
@@ -78,20 +78,24 @@ TEST(Program, AScriptLogsInBuysAFleetSavesTheBattleAndStartsIt) {
                            "55 text Duel1\n"
                            "60 mouse-move 800 742\n62 mouse-down left\n63 mouse-up left\n"   // save
                            "70 mouse-move 60 503\n72 mouse-down left\n73 mouse-up left\n"    // start
-                           "80 key-down Enter\n81 key-up Enter\n";
+                           "80 key-down Enter\n81 key-up Enter\n"
+                           "90 key-down Num8\n90 text 8\n95 key-up Num8\n"                    // in battle
+                           "100 key-down Esc\n101 key-up Esc\n110 key-down Q\n111 key-up Q\n";
   const fs::path userDir = scratch("flow-user");
   fs::remove_all(userDir);
-  ProgramOptions options = parseCommandLine({"--headless", "--ticks", "100", "--seed", "4", "--user-dir",
+  ProgramOptions options = parseCommandLine({"--headless", "--ticks", "130", "--seed", "4", "--user-dir",
                                              userDir.string(), "--state-json", scratch("flow.json").string()});
   auto backend = makeHeadlessBackend({script.string(), "", 1});
   ASSERT_EQ(runGame(options, *backend), 0);
 
   std::ifstream in(options.stateJsonFile);
   const auto state = nlohmann::json::parse(in);
-  EXPECT_EQ(state["Timer.enabled"], true);
-  EXPECT_EQ(state["menutimer.enabled"], false);
-  EXPECT_EQ(state["QuoteShowing"], 0) << "Enter left the loading quote";
+  EXPECT_EQ(state["Timer.enabled"], false);
+  EXPECT_EQ(state["menutimer.enabled"], true);
+  EXPECT_EQ(state["FrontEndState"], 3);
   EXPECT_EQ(state["ShipCount"], 2);
+  EXPECT_EQ(state["Edit1"], "Duel1") << "keys of the battle are not typed into the menu's fields";
+  EXPECT_FALSE(state["TextLines"][0].get<std::string>().empty()) << "the menu shows the battle's figures";
   EXPECT_EQ(state["ScenarioName"], "Duel1");
   EXPECT_EQ(state["Prestige"], 12000 - state["EnemyRating"].get<int>()) << "the same class on both sides";
   EXPECT_TRUE(fs::exists(userDir / "data" / "scenarios" / "Duel1.dat"));
