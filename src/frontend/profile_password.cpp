@@ -31,7 +31,8 @@ std::string decodePassword(TextReader& profile) {
   std::string password;
   while (!profile.eof()) {
     const int lineNumber = profile.lineNumber();
-    const std::string_view line = trimmed(profile.readLine());
+    const std::string whole = profile.readLine();
+    const std::string_view line = trimmed(whole);
     int value = 0;
     const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), value);
     if (!line.empty() && (error != std::errc{} || end != line.data() + line.size()))
