@@ -1,6 +1,7 @@
 // The built-in title logo, our studio's name and the loading caption.
 #include <cmath>
 #include <numbers>
+#include <string_view>
 
 #include "art/ui_glow.h"
 #include "art/ui_text.h"
@@ -37,6 +38,16 @@ void fadingRule(cairo_t* cr, double x1, double x2, double y, UiColour colour) {
                    art::linearGradient(x1, 0, x2, 0, {{0, colour, 0}, {0.5, colour}, {1, colour, 0}}).get());
   cairo_rectangle(cr, x1, y, x2 - x1, 1);
   cairo_fill(cr);
+}
+
+// Fading rules either side of a line of text, `gap` clear of it and reaching
+// `reach` from its edges, at the height of the middle of its capitals.
+void flankWithRules(cairo_t* cr, const TextStyle& style, double centre, double baseline, std::string_view text,
+                    UiColour colour, double gap, double reach) {
+  const double halfWidth = art::textWidth(cr, style, text) / 2;
+  const double ruleY = baseline - art::capHeight(cr, style) / 2;
+  fadingRule(cr, centre - halfWidth - reach, centre - halfWidth - gap, ruleY, colour);
+  fadingRule(cr, centre + halfWidth + gap, centre + halfWidth + reach, ruleY, colour);
 }
 
 // The lit edge of a planet under the title, with a sun rising over it.
@@ -138,10 +149,7 @@ ArtImage drawTitleLogo() {
   const double subtitleY = 250;
   glowingText(image, subtitle, kCentre, subtitleY, "GRIMTIDE 2", kGold.mixed(kUiWhite, 0.45),
               {kGold, 4, 1.2});
-  const double halfWidth = art::textWidth(cr, subtitle, "GRIMTIDE 2") / 2;
-  const double ruleY = subtitleY - art::capHeight(cr, subtitle) / 2;
-  fadingRule(cr, kCentre - halfWidth - 150, kCentre - halfWidth - 18, ruleY, kGold);
-  fadingRule(cr, kCentre + halfWidth + 18, kCentre + halfWidth + 150, ruleY, kGold);
+  flankWithRules(cr, subtitle, kCentre, subtitleY, "GRIMTIDE 2", kGold, 18, 150);
   return image;
 }
 
@@ -158,10 +166,7 @@ ArtImage drawStudioLogo() {
   cairo_fill(cr);
   const TextStyle studios{.size = 13, .tracking = 9.5, .bold = true};
   glowingText(image, studios, kCentre, kStudiosBaseline, "STUDIOS", kViolet.mixed(kUiWhite, 0.3), {kViolet, 3, 1.2});
-  const double halfWidth = art::textWidth(cr, studios, "STUDIOS") / 2;
-  const double ruleY = kStudiosBaseline - art::capHeight(cr, studios) / 2;
-  fadingRule(cr, kCentre - halfWidth - 70, kCentre - halfWidth - 10, ruleY, kViolet);
-  fadingRule(cr, kCentre + halfWidth + 10, kCentre + halfWidth + 70, ruleY, kViolet);
+  flankWithRules(cr, studios, kCentre, kStudiosBaseline, "STUDIOS", kViolet, 10, 70);
   return image;
 }
 
