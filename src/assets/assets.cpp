@@ -26,7 +26,7 @@ ImageList& listByCode(TForm1& form, int listCode) {
 
 // Loads first, then appends, so a missing file leaves the list unchanged.
 PictureItem& appendPicture(TForm1& form, ImageList& list, const std::string& gamePath) {
-  Bitmap picture = loadGamePicture(form.files, gamePath);
+  Bitmap picture = loadGamePicture(form.files, form.shared->pictureFiles, gamePath);
   PictureItem& item = list.add();
   item.picture = std::move(picture);
   return item;

@@ -65,24 +65,23 @@ static_assert(kItemCount == assets::kFirstLoadedPanelItem, "the loaded panel pic
 
 enum class Key { None, Black, White };
 
-void add(ImageList& panel, std::string name, art::ArtImage image, Key key) {
-  PictureItem& item = panel.add();
+void add(std::vector<PictureItem>& panel, std::string name, art::ArtImage image, Key key) {
+  PictureItem& item = panel.emplace_back();
   item.name = std::move(name);
   item.transparent = key != Key::None;
   item.transparentColor = key == Key::White ? colors::white : colors::black;
   item.picture = image.toBitmap(item.transparentColor);
 }
 
-void addCorners(ImageList& panel, const std::string& prefix, UiColour colour) {
+void addCorners(std::vector<PictureItem>& panel, const std::string& prefix, UiColour colour) {
   for (const SizedName& size : kCornerSizes)
     for (const NamedCorner& corner : kCorners)
       add(panel, prefix + corner.name + size.name,
           builtin::drawCorner(size.width, size.height, corner.corner, colour), Key::Black);
 }
 
-}  // namespace
-
-void addBuiltInPanelItems(ImageList& panel) {
+std::vector<PictureItem> drawPanelItems() {
+  std::vector<PictureItem> panel;
   add(panel, "vxgt2", builtin::drawTitleLogo(), Key::None);
   add(panel, "myval", builtin::drawStudioLogo(), Key::None);
   add(panel, "rastr", builtin::drawRaster(), Key::White);
@@ -95,6 +94,13 @@ void addBuiltInPanelItems(ImageList& panel) {
   addCorners(panel, "BEtarget", kAllyColour);
   add(panel, "Pointer2", builtin::drawPointer(kAllyColour), Key::Black);
   add(panel, "LOADING", builtin::drawLoadingCaption(), Key::Black);
+  return panel;
+}
+
+}  // namespace
+
+void addBuiltInPanelItems(ImageList& panel, OnceCache<std::vector<PictureItem>>& drawn) {
+  for (const PictureItem& item : drawn.get(panel.name(), drawPanelItems)) panel.add() = item;
 }
 
 }  // namespace vx

@@ -5,10 +5,10 @@
 
 namespace vx {
 
-Bitmap loadGamePicture(const DataTree& files, std::string_view gamePath) {
+Bitmap loadGamePicture(const DataTree& files, OnceCache<Bitmap>& decoded, std::string_view gamePath) {
   const auto file = files.find(gamePath);
   if (!file) throw DataError(DataTree::display(gamePath), 0, "file not found");
-  return loadPicture(*file);
+  return decoded.get(file->string(), [&] { return loadPicture(*file); });
 }
 
 }  // namespace vx

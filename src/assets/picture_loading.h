@@ -5,9 +5,12 @@
 
 #include "platform/bitmap.h"
 #include "platform/data_tree.h"
+#include "platform/once_cache.h"
 
 namespace vx {
 
-Bitmap loadGamePicture(const DataTree& files, std::string_view gamePath);
+// Each file is decoded once for everyone sharing `decoded`; the caller gets
+// its own copy to draw with.
+Bitmap loadGamePicture(const DataTree& files, OnceCache<Bitmap>& decoded, std::string_view gamePath);
 
 }  // namespace vx

@@ -51,9 +51,13 @@ std::vector<BuiltInSound> synthesiseBuiltInSounds() {
   return sounds;
 }
 
-void addBuiltInSounds(SoundList& list) {
-  for (const BuiltInSound& sound : synthesiseBuiltInSounds()) {
-    list.add(std::string(sound.name), sound.wave, sound.looped, sound.maxPlayingCount);
+void addBuiltInSounds(SoundList& list, OnceCache<Wave>& waves) {
+  for (const Recipe& recipe : kRecipes) {
+    std::string name(recipe.name);
+    WaveSource source = [&waves, name, synthesise = recipe.synthesise]() -> const Wave& {
+      return waves.get(name, synthesise);
+    };
+    list.add(std::move(name), std::move(source), recipe.looped, recipe.maxPlayingCount);
   }
 }
 

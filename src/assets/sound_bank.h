@@ -1,9 +1,10 @@
 #pragma once
-// The game's built-in sounds. They are synthesised at start-up, so no sound
-// files ship with the game and every run hears exactly the same sounds.
+// The game's built-in sounds. They are synthesised by the game itself, so no
+// sound files ship with it and every run hears exactly the same sounds.
 #include <string_view>
 #include <vector>
 
+#include "platform/once_cache.h"
 #include "platform/sound_list.h"
 
 namespace vx {
@@ -16,6 +17,9 @@ struct BuiltInSound {
 };
 
 std::vector<BuiltInSound> synthesiseBuiltInSounds();
-void addBuiltInSounds(SoundList& list);
+
+// Names every built-in sound in the list. A sound is synthesised the first
+// time any list sharing `waves` plays it, so with the sound off none is.
+void addBuiltInSounds(SoundList& list, OnceCache<Wave>& waves);
 
 }  // namespace vx

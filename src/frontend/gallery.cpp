@@ -57,19 +57,21 @@ void drawSheet(const PictureItem& item, Bitmap& dest, const Rect& area) {
 }  // namespace
 
 Gallery::Gallery(TForm1& form) : form_(form), keysHeld_(std::size_t(Key::Count), false) {
+  const auto load = [&form](const std::string& gamePath) {
+    return loadGamePicture(form.files, form.shared->pictureFiles, gamePath);
+  };
   for (const char* name : assets::kLoadingPictures)
-    loading_.add().picture = loadGamePicture(form.files, std::string("data\\loading\\") + name);
+    loading_.add().picture = load(std::string("data\\loading\\") + name);
   for (const char* name : assets::kMapObjectNames)
     for (const char* zoomSuffix : {"", "2", "3"})
-      mapObjects_.add().picture =
-          loadGamePicture(form.files, std::string("data\\game\\mapobjects\\") + name + zoomSuffix + ".jpg");
+      mapObjects_.add().picture = load(std::string("data\\game\\mapobjects\\") + name + zoomSuffix + ".jpg");
   for (int index = 0; index < kCatalogueSize; ++index) {
     const std::string name(kShipBaseNames[std::size_t(index)]);
     PictureItem& sprite = sprites_.add();
-    sprite.picture = loadGamePicture(form.files, spritePath(index) + ".bmp");
+    sprite.picture = load(spritePath(index) + ".bmp");
     sprite.name = name;
     PictureItem& wireframe = wireframes_.add();
-    wireframe.picture = loadGamePicture(form.files, wireframePath(index) + ".bmp");
+    wireframe.picture = load(wireframePath(index) + ".bmp");
     wireframe.name = name;
   }
   for (const ImageList* list : std::initializer_list<const ImageList*>{

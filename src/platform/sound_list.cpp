@@ -21,13 +21,12 @@ void makeNewest(std::vector<int>& copies, std::size_t index) {
 
 }  // namespace
 
-void SoundList::add(std::string name, const Wave& wave, bool looped, int maxPlayingCount) {
+void SoundList::add(std::string name, WaveSource source, bool looped, int maxPlayingCount) {
   SoundItem item;
   item.name = std::move(name);
   item.looped = looped;
   item.maxPlayingCount = std::max(0, maxPlayingCount);
-  item.wave = device_->addWave(wave);
-  item.seconds = wave.seconds();
+  item.source = std::move(source);
   items_.push_back(std::move(item));
 }
 
@@ -56,6 +55,7 @@ void SoundList::play(std::string_view name, int volume) {
     makeNewest(copies, std::size_t(reusable - copies.begin()));
     return;
   }
+  if (item->wave < 0) item->wave = device_->addWave(item->source());
   const int voice = device_->startVoice(item->wave, volume, item->looped);
   if (voice >= 0) copies.push_back(voice);
 }

@@ -2,6 +2,7 @@
 // The named sound list: built-in waves played by name, with per-item copy caps
 // and looping, on whatever audio device the backend provides.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,21 +28,26 @@ class AudioDevice {
   virtual bool voicePlaying(int voice) const = 0;
 };
 
+// Where an item's wave comes from: asked the first time the item plays, so
+// a sound never played is never made.
+using WaveSource = std::function<const Wave&()>;
+
 struct SoundItem {
   std::string name;
   bool looped = false;
   int maxPlayingCount = 0;  // 0: as many copies as are asked for
   int volume = 0;
-  int wave = -1;
+  WaveSource source;
+  int wave = -1;            // the device's id, once the item has played
   std::vector<int> copies;  // voice ids, oldest first
-  double seconds = 0;
 };
 
 class SoundList {
  public:
   explicit SoundList(AudioDevice& device) : device_(&device) {}
 
-  void add(std::string name, const Wave& wave, bool looped, int maxPlayingCount);
+  // The source must outlive the list.
+  void add(std::string name, WaveSource source, bool looped, int maxPlayingCount);
   int count() const { return int(items_.size()); }
   SoundItem* find(std::string_view name);  // without regard to case; nullptr if absent
   const SoundItem& operator[](int index) const { return items_.at(index); }

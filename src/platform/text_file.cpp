@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <system_error>
 #include <type_traits>
 
@@ -67,9 +67,10 @@ std::string readWholeFile(const fs::path& file, const std::string& name) {
   std::error_code ec;
   if (!fs::is_regular_file(file, ec)) throw DataError(name, 0, "file not found");
   std::ifstream in(file, std::ios::binary);
-  std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::ostringstream content;
+  content << in.rdbuf();  // in one go: a character at a time costs more than the parsing
   if (!in.is_open() || in.bad()) throw DataError(name, 0, "file cannot be read");
-  return content;
+  return std::move(content).str();
 }
 
 }  // namespace

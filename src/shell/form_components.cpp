@@ -9,8 +9,8 @@
 namespace vx {
 
 void loadFormComponents(TForm1& form) {
-  addBuiltInPanelItems(form.ImageListPanel);
-  addBuiltInSounds(form.DXWaveList1);
+  addBuiltInPanelItems(form.ImageListPanel, form.shared->drawnPictures);
+  addBuiltInSounds(form.DXWaveList1, form.shared->sounds);
   designBattleNameField(form.Edit1);
   form.menutimer.onTimer = [&form] { menutimerTimer(form); };
   form.Timer.onTimer = [&form] { TimerTimer(form); };

@@ -2,11 +2,13 @@
 
 namespace vx {
 
-TForm1::TForm1(Backend& backend, DataTree files, DataTree userFiles, std::optional<std::uint32_t> seedOverride)
+TForm1::TForm1(Backend& backend, DataTree files, DataTree userFiles, std::optional<std::uint32_t> seedOverride,
+               std::shared_ptr<SharedAssets> shared)
     : backend(backend),
       files(std::move(files)),
       userFiles(std::move(userFiles)),
       seedOverride(seedOverride),
+      shared(std::move(shared)),
       Draw(backend),
       loop(backend, Input, *this),
       DXWaveList1(backend.audio()) {

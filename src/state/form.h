@@ -3,6 +3,7 @@
 // its components (display, timers, input, sounds, picture lists, edit fields),
 // the form fields and what the original kept at program level.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,7 @@
 #include "state/mount_tables.h"
 #include "state/report_lines.h"
 #include "state/screen_clock.h"
+#include "state/shared_assets.h"
 #include "state/tlod.h"
 
 namespace vx {
@@ -30,8 +32,10 @@ class TForm1 : public InputSink {
  public:
   // files reads the program's data; userFiles is where the game writes (see
   // userDataRoot). seedOverride fixes the random seed (for tests and replays);
-  // otherwise FormCreate seeds from the clock.
-  TForm1(Backend& backend, DataTree files, DataTree userFiles, std::optional<std::uint32_t> seedOverride = {});
+  // otherwise FormCreate seeds from the clock. Forms of one process may share
+  // their pictures and sounds through `shared`.
+  TForm1(Backend& backend, DataTree files, DataTree userFiles, std::optional<std::uint32_t> seedOverride = {},
+         std::shared_ptr<SharedAssets> shared = std::make_shared<SharedAssets>());
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;
 
@@ -40,6 +44,7 @@ class TForm1 : public InputSink {
   DataTree files;
   DataTree userFiles;
   std::optional<std::uint32_t> seedOverride;
+  std::shared_ptr<SharedAssets> shared;  // before the lists, which may refer to it
   RandomGenerator random;
   Display Draw;
   FrameTimer Timer{33, false};     // battle; stops while the window is inactive

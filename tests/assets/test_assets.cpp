@@ -66,10 +66,11 @@ TEST(Assets, LoadingPicturesAndAnEmptyItemForOtherNumbers) {
 TEST(Assets, EveryMapObjectHasThreeZoomSizes) {
   testing::HeadlessGame game;
   for (const char* name : assets::kMapObjectNames) {
-    const std::string base = std::string("data\\game\\mapobjects\\") + name;
-    const Bitmap full = loadGamePicture(game.form.files, base + ".jpg");
-    const Bitmap half = loadGamePicture(game.form.files, base + "2.jpg");
-    const Bitmap quarter = loadGamePicture(game.form.files, base + "3.jpg");
+    const auto load = [&](const char* zoomSuffix) {
+      return loadGamePicture(game.form.files, game.form.shared->pictureFiles,
+                             std::string("data\\game\\mapobjects\\") + name + zoomSuffix + ".jpg");
+    };
+    const Bitmap full = load(""), half = load("2"), quarter = load("3");
     EXPECT_NEAR(half.width(), full.width() / 2, 1) << name;
     EXPECT_NEAR(quarter.width(), full.width() / 4, 1) << name;
     EXPECT_EQ(full.at(0, 0), 0) << name << " corner must be transparent black";

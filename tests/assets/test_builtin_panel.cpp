@@ -64,7 +64,8 @@ constexpr std::array<ExpectedItem, 38> kExpected = {{
 
 ImageList builtInPanel() {
   ImageList panel("ImageListPanel");
-  addBuiltInPanelItems(panel);
+  OnceCache<std::vector<PictureItem>> drawn;
+  addBuiltInPanelItems(panel, drawn);
   return panel;
 }
 

@@ -98,10 +98,12 @@ class WaveRecorder : public HeadlessAudio {
   std::vector<std::vector<std::int16_t>> waves;
 };
 
-TEST(SoundBank, FillsTheSoundListWithTheSameSoundsOnEveryRun) {
+TEST(SoundBank, FillsTheSoundListWithTheSameSoundsOnEveryRunMakingEachAtItsFirstPlay) {
   WaveRecorder audio;
   SoundList list(audio);
-  addBuiltInSounds(list);
+  OnceCache<Wave> waves;
+  addBuiltInSounds(list, waves);
+  EXPECT_TRUE(audio.waves.empty()) << "a sound was made before anything played";
   const std::vector<BuiltInSound> again = synthesiseBuiltInSounds();
 
   ASSERT_EQ(list.count(), int(again.size()));
@@ -111,6 +113,7 @@ TEST(SoundBank, FillsTheSoundListWithTheSameSoundsOnEveryRun) {
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->looped, again[i].looped);
     EXPECT_EQ(item->maxPlayingCount, again[i].maxPlayingCount);
+    list.play(again[i].name, 0);
     EXPECT_EQ(audio.waves.at(std::size_t(item->wave)), again[i].wave.samples);
   }
 }

@@ -42,7 +42,7 @@ constexpr std::array<Placed, 4> kLoginPieces = {{
 
 class MenuArt : public ::testing::Test {
  protected:
-  Bitmap picture(const std::string& gamePath) const { return loadGamePicture(files_, gamePath); }
+  Bitmap picture(const std::string& gamePath) const { return loadGamePicture(files_, decoded_, gamePath); }
   Bitmap menuPicture(const std::string& name) const { return picture("data\\menu\\orvis\\" + name + ".bmp"); }
 
   // The pieces drawn at their places over black, black being see-through.
@@ -60,6 +60,7 @@ class MenuArt : public ::testing::Test {
 
  private:
   DataTree files_{executableDirectory()};
+  mutable OnceCache<Bitmap> decoded_;
 };
 
 int brightest(const Bitmap& image, const menu::Place& area) {

@@ -12,11 +12,11 @@ namespace vx {
 namespace {
 
 // At 1000 samples a second a wave's length in samples is its length in ms.
-Wave silenceOf(int ms) {
+WaveSource silenceOf(int ms) {
   Wave wave;
   wave.sampleRate = 1000;
   wave.samples.assign(std::size_t(ms), 0);
-  return wave;
+  return [wave]() -> const Wave& { return wave; };
 }
 
 class SoundListTest : public ::testing::Test {
@@ -118,6 +118,20 @@ TEST_F(SoundListTest, UnknownNamesDoNothing) {
   EXPECT_EQ(sounds.playingCopies("Kaboom"), 0);
   EXPECT_TRUE(sounds.played().empty());
   EXPECT_EQ(audio.voiceCount(), 0);
+}
+
+TEST(SoundList, AsksForAnItemsWaveOnceAtItsFirstPlay) {
+  HeadlessAudio audio([] { return std::uint64_t(0); });
+  SoundList sounds(audio);
+  const Wave wave{1000, std::vector<std::int16_t>(10)};
+  int asked = 0;
+  sounds.add("Beep", [&]() -> const Wave& { return ++asked, wave; }, false, 0);
+  sounds.stop("Beep");
+  EXPECT_EQ(asked, 0);
+  sounds.play("Beep", 0);
+  sounds.play("Beep", 0);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(audio.voiceCount(), 2);
 }
 
 TEST(HeadlessAudio, IgnoresUnknownWavesAndVoices) {

@@ -26,11 +26,20 @@ std::string contents(const std::filesystem::path& file) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-int simulate(const std::vector<std::string>& args, std::string* err = nullptr) {
+int simulate(const std::vector<std::string>& args, std::string* err = nullptr, std::string* printed = nullptr) {
   std::ostringstream out, errors;
   const int status = runSimulator(args, out, errors);
   if (err) *err = errors.str();
+  if (printed) *printed = out.str();
   return status;
+}
+
+// A run's JSON without the wall-clock figures, which differ from run to run.
+nlohmann::json withoutClock(const std::filesystem::path& file) {
+  nlohmann::json run = nlohmann::json::parse(std::ifstream(file));
+  for (auto& battle : run["battles"]) battle.erase("seconds");
+  run["summary"].erase("ticksPerSecond");
+  return run;
 }
 
 // Width and height from a PNG's header.
@@ -150,17 +159,40 @@ TEST(MatrixRun, ThreeShardsMergedEqualOneRun) {
 
   EXPECT_EQ(contents(whole("merged.csv")), contents(whole("one.csv")));
   EXPECT_EQ(contents(whole("merged.png")), contents(whole("one.png")));
-  const auto withoutClock = [](nlohmann::json run) {
-    for (auto& battle : run["battles"]) battle.erase("seconds");
-    run["summary"].erase("ticksPerSecond");
-    return run;
-  };
-  EXPECT_EQ(withoutClock(nlohmann::json::parse(std::ifstream(whole("merged.json")))),
-            withoutClock(nlohmann::json::parse(std::ifstream(whole("one.json")))));
+  EXPECT_EQ(withoutClock(whole("merged.json")), withoutClock(whole("one.json")));
 
   merge.pop_back();  // shard 3 left out
   EXPECT_EQ(simulate(with(merge, {"--json", whole("short.json")}), &err), 1);
   EXPECT_NE(err.find("only 2 were given"), std::string::npos) << err;
+}
+
+TEST(MatrixRun, BattlesFoughtSideBySideGiveWhatOneAtATimeGives) {
+  const testing::TempDir dir;
+  struct Run {
+    std::string printed, csv, png;
+    nlohmann::json json;
+  };
+  const auto run = [&](const std::string& jobs) {
+    const std::filesystem::path csv = dir.path() / (jobs + ".csv"), png = dir.path() / (jobs + ".png"),
+                                json = dir.path() / (jobs + ".json");
+    Run r;
+    std::string err;
+    EXPECT_EQ(simulate(with(kThreeClasses, {"--jobs", jobs, "--csv", csv.string(), "--png", png.string(), "--json",
+                                            json.string()}),
+                       &err, &r.printed),
+              0)
+        << err;
+    r.printed.erase(r.printed.find("ticks per second"));  // the clock's figure ends the table
+    r.csv = contents(csv);
+    r.png = contents(png);
+    r.json = withoutClock(json);
+    return r;
+  };
+  const Run one = run("1"), two = run("2");
+  EXPECT_EQ(two.printed, one.printed);
+  EXPECT_EQ(two.csv, one.csv);
+  EXPECT_EQ(two.png, one.png);
+  EXPECT_EQ(two.json, one.json);
 }
 
 }  // namespace

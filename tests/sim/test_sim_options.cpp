@@ -29,7 +29,7 @@ TEST(SimOptions, DefaultsAndEveryOption) {
   const Case cases[] = {
       {{"--battle", "3,5/42"}, options([](SimOptions& o) { o.fleets = {{3, 5}, {42}}; })},
       {{"--battle", "0/80", "--battles", "12", "--seed", "4294967295", "--ticks-max", "500", "--effects", "3",
-        "--draw", "--captains", "--shard", "2/3", "--json", "out.json"},
+        "--draw", "--captains", "--shard", "2/3", "--jobs", "3", "--json", "out.json"},
        options([](SimOptions& o) {
          o.fleets = {{0}, {80}};
          o.battles = 12;
@@ -38,6 +38,7 @@ TEST(SimOptions, DefaultsAndEveryOption) {
          o.effectsLevel = 3;
          o.draw = o.captains = true;
          o.shard = {2, 3};
+         o.jobs = 3;
          o.jsonFile = "out.json";
        })},
       {{"--help"}, options([](SimOptions& o) { o.help = true; })},  // needs no battle
@@ -76,6 +77,7 @@ TEST(SimOptions, RefusesWithAMessageThatSaysWhy) {
       {{"--battle", "1/2", "--ticks-max", "ten"}, "--ticks-max expects"},
       {{"--battle", "1/2", "--effects", "4"}, "--effects expects a whole number from 0 to 3"},
       {{"--battle", "1/2", "--json"}, "--json needs a value"},
+      {{"--battle", "1/2", "--jobs", "0"}, "--jobs expects a whole number from 1"},
       {{"--battle", "1/2", "--sound", "1"}, "unknown option '--sound'"},
   };
   for (const Case& c : cases) {

@@ -13,9 +13,11 @@
 
 namespace vx::sim {
 
-SimBattle::SimBattle(const SimOptions& options, const Fleets& fleets, std::uint32_t seed)
+SimBattle::SimBattle(const SimOptions& options, const Fleets& fleets, std::uint32_t seed,
+                     std::shared_ptr<SharedAssets> shared)
     : backend_(makeHeadlessBackend({})),
-      form_(*backend_, DataTree(executableDirectory()), DataTree(userDataRoot(executableDirectory())), seed) {
+      form_(*backend_, DataTree(executableDirectory()), DataTree(userDataRoot(executableDirectory())), seed,
+            std::move(shared)) {
   loadFormComponents(form_);
   form_.Draw.setDrawingEnabled(options.draw);
   FormCreate(form_);
@@ -49,8 +51,9 @@ int SimBattle::shipsLost(int side) const {
   return lost;
 }
 
-BattleResult fightBattle(const SimOptions& options, const Fleets& fleets, std::uint32_t seed) {
-  SimBattle battle(options, fleets, seed);
+BattleResult fightBattle(const SimOptions& options, const Fleets& fleets, std::uint32_t seed,
+                         std::shared_ptr<SharedAssets> shared) {
+  SimBattle battle(options, fleets, seed, std::move(shared));
   BattleResult result{.seed = seed};
   std::optional<Outcome> outcome;
   const auto start = std::chrono::steady_clock::now();

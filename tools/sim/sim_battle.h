@@ -28,7 +28,9 @@ struct BattleResult {
 class SimBattle {
  public:
   // Reads the data tree beside the executable; throws DataError for a bad file.
-  SimBattle(const SimOptions& options, const Fleets& fleets, std::uint32_t seed);
+  // Battles sharing `shared` decode and draw each picture only once.
+  SimBattle(const SimOptions& options, const Fleets& fleets, std::uint32_t seed,
+            std::shared_ptr<SharedAssets> shared = std::make_shared<SharedAssets>());
 
   // Ship 1's keys, one battle tick, and the end of the tick's input, as the
   // timer loop does; with captains, ship 1's captain after the tick.
@@ -47,6 +49,7 @@ class SimBattle {
 };
 
 // Ticks until the battle is decided or options.ticksMax ticks have run.
-BattleResult fightBattle(const SimOptions& options, const Fleets& fleets, std::uint32_t seed);
+BattleResult fightBattle(const SimOptions& options, const Fleets& fleets, std::uint32_t seed,
+                         std::shared_ptr<SharedAssets> shared = std::make_shared<SharedAssets>());
 
 }  // namespace vx::sim

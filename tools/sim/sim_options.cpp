@@ -51,6 +51,7 @@ const ValueOption<SimOptions> kValueOptions[] = {
     fileName("--csv", &SimOptions::csvFile),
     fileName("--png", &SimOptions::pngFile),
     {"--merge", [](SimOptions& o, const std::string&, const std::string& v) { o.mergeParts.push_back(v); }},
+    wholeNumber("--jobs", &SimOptions::jobs, 1, 1024),
 };
 
 const FlagOption<SimOptions> kFlagOptions[] = {
@@ -101,10 +102,11 @@ SimOptions parseSimOptions(const std::vector<std::string>& args) {
 
 const char* simUsageText() {
   return "usage: vexlor-sim --battle A,B/C,D | --scenario NAME [--battles N] [--seed S] [--ticks-max T]\n"
-         "                  [--effects 0..3] [--draw] [--captains] [--shard K/N] [--json FILE]\n"
+         "                  [--effects 0..3] [--draw] [--captains] [--shard K/N] [--jobs J] [--json FILE]\n"
          "       vexlor-sim --matrix CODES|all --budget P [--battles N] [--captains] [--shard K/N]\n"
-         "                  [--seed S] [--ticks-max T] [--json FILE] [--csv FILE] [--png FILE]\n"
-         "       vexlor-sim --merge PARTS.json... --json OUT [--csv FILE] [--png FILE]\n";
+         "                  [--jobs J] [--seed S] [--ticks-max T] [--json FILE] [--csv FILE] [--png FILE]\n"
+         "       vexlor-sim --merge PARTS.json... --json OUT [--csv FILE] [--png FILE]\n"
+         "--jobs J fights J battles at once (default: one for every core); the results do not depend on J.\n";
 }
 
 }  // namespace vx::sim

@@ -30,6 +30,7 @@ struct SimOptions {
   Shard shard;
   std::string csvFile, pngFile;        // the matrix's win rates and heat map
   std::vector<std::string> mergeParts; // --merge: part results to combine, no battles fought
+  int jobs = 0;                        // --jobs: battles fought at once; 0: one for every core
   bool matrix() const { return !matrixClasses.empty(); }
   bool merge() const { return !mergeParts.empty(); }
   bool operator==(const SimOptions&) const = default;

@@ -9,6 +9,7 @@
 #include "sim/battle_plan.h"
 #include "sim/heat_map.h"
 #include "sim/output_file.h"
+#include "sim/parallel_battles.h"
 #include "sim/run_record.h"
 #include "sim/sim_battle.h"
 #include "sim/sim_options.h"
@@ -31,8 +32,9 @@ bool canWrite(const std::string& path) {
   return opened;
 }
 
-// The shard's battles of the run's plan; each one's line is written as it
-// ends, so a long run shows its progress.
+// The shard's battles of the run's plan, fought options.jobs at a time, all
+// sharing one set of pictures; each one's line is written as it ends, in plan
+// order, so a long run shows its progress.
 RunRecord fightRun(const SimOptions& options, std::ostream& out) {
   const DataTree files(executableDirectory());
   RunRecord record;
@@ -40,14 +42,17 @@ RunRecord fightRun(const SimOptions& options, std::ostream& out) {
   const std::vector<PlannedBattle> plan = planRun(options, record.classes);
   record.description = describeRun(options, record.classes, int(plan.size()));
   record.shard = options.shard;
-  for (const PlannedBattle& p : shardOf(plan, options.shard)) {
-    BattleResult result = fightBattle(options, p.fleets, p.seed);
+  const auto shared = std::make_shared<SharedAssets>();
+  const FightOne fight = [&](const PlannedBattle& p) {
+    BattleResult result = fightBattle(options, p.fleets, p.seed, shared);
     result.index = p.index;
     result.sideOneClass = p.sideOneClass;
     result.sideTwoClass = p.sideTwoClass;
-    out << battleLine(result) << std::endl;
-    record.results.push_back(result);
-  }
+    return result;
+  };
+  const BattleEnded ended = [&out](const BattleResult& result) { out << battleLine(result) << std::endl; };
+  const int jobs = options.jobs > 0 ? options.jobs : everyCore();
+  record.results = fightInParallel(shardOf(plan, options.shard), jobs, fight, ended);
   return record;
 }
 
