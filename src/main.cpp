@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/data_error.h"
+#include "platform/failure_message.h"
 #include "shell/command_line.h"
 #include "shell/program.h"
 
@@ -27,8 +27,8 @@ int main(int argc, char** argv) {
     backend = options.headless
                   ? vx::makeHeadlessBackend({options.scriptFile, options.framesDir, options.frameEvery})
                   : vx::makeSdlBackend({options.windowed, "Vexlor : Grimtide 2"});
-  } catch (const vx::DataError& error) {
-    std::fprintf(stderr, "vexlor: %s\n", error.what());
+  } catch (...) {
+    std::fprintf(stderr, "vexlor: %s\n", vx::currentFailure().c_str());
     return 2;
   }
   return vx::runGame(options, *backend);

@@ -1,6 +1,7 @@
 #include "assets/sound_export.h"
 
 #include <string>
+#include <system_error>
 
 #include "assets/sound_bank.h"
 #include "platform/data_error.h"
@@ -9,11 +10,11 @@
 namespace vx {
 
 void exportBuiltInSounds(const std::filesystem::path& folder) {
-  std::filesystem::create_directories(folder);
-  for (const BuiltInSound& sound : synthesiseBuiltInSounds()) {
-    const auto file = folder / (std::string(sound.name) + ".wav");
-    if (!writeWav(sound.wave, file)) throw DataError(file.string(), 0, "cannot write the sound");
-  }
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) throw DataError(folder.string(), 0, "cannot create the folder: " + error.message());
+  for (const BuiltInSound& sound : synthesiseBuiltInSounds())
+    writeWav(sound.wave, folder / (std::string(sound.name) + ".wav"));
 }
 
 }  // namespace vx

@@ -54,8 +54,8 @@ class Fields {
 
 class BmpParser {
  public:
-  BmpParser(const std::filesystem::path& file, std::span<const std::uint8_t> bytes)
-      : name_(file.string()), bytes_(bytes), fields_(bytes) {}
+  BmpParser(const std::string& name, std::span<const std::uint8_t> bytes)
+      : name_(name), bytes_(bytes), fields_(bytes) {}
 
   BmpLayout layout() const {
     require(bytes_.size() >= kFileHeaderSize + 4, "too short to be a BMP picture");
@@ -148,9 +148,10 @@ void decodeRow(const BmpLayout& layout, const std::uint8_t* in, Rgb565* out) {
 
 }  // namespace
 
-Bitmap loadBmp(const std::filesystem::path& file) {
-  const std::vector<std::uint8_t> bytes = readPictureBytes(file);
-  const BmpLayout layout = BmpParser(file, bytes).layout();
+Bitmap loadBmp(const std::filesystem::path& file) { return decodeBmp(asBytes(readPictureBytes(file)), file.string()); }
+
+Bitmap decodeBmp(std::span<const std::uint8_t> bytes, const std::string& name) {
+  const BmpLayout layout = BmpParser(name, bytes).layout();
   Bitmap picture(layout.width, layout.height);
   for (int y = 0; y < layout.height; ++y) {
     const int stored = layout.topDown ? y : layout.height - 1 - y;

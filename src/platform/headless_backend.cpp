@@ -51,7 +51,7 @@ void HeadlessBackend::pumpEvents(InputState& input, InputSink& sink) {
 void HeadlessBackend::present(const Bitmap& surface) {
   if (framesDir_.empty() || tick_ % frameEvery_ != 0) return;
   const std::filesystem::path file = framesDir_ / frameFileName(tick_);
-  if (!writePng(surface, file)) throw DataError(file.string(), 0, "cannot write the frame");
+  writePng(surface, file);
 }
 
 void HeadlessBackend::waitUntil(std::uint64_t ms, InputState& input, InputSink& sink) {

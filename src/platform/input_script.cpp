@@ -1,8 +1,6 @@
 #include "platform/input_script.h"
 
 #include <array>
-#include <charconv>
-#include <limits>
 #include <optional>
 #include <utility>
 
@@ -11,6 +9,12 @@
 namespace vx {
 
 namespace {
+
+// The ranges of a script's numbers: ticks as --ticks takes them, the mouse a
+// little off the largest screen at most, wheel turns of a few hundred notches.
+constexpr IntegerRange kTick{1, 1'000'000'000};
+constexpr IntegerRange kCoordinate{-1000, 3000};
+constexpr IntegerRange kWheelDelta{-100'000, 100'000};
 
 // Reads one script line word by word and reports its faults with the line number.
 class LineParser {
@@ -31,16 +35,8 @@ class LineParser {
     return found;
   }
 
-  template <class Integer>
-  Integer number(std::string_view what, Integer least = std::numeric_limits<Integer>::min()) {
-    const std::string_view found = word();
-    Integer value{};
-    const auto [end, error] = std::from_chars(found.data(), found.data() + found.size(), value);
-    if (found.empty() || error != std::errc{} || end != found.data() + found.size() ||
-        value < least) {
-      fail("expected " + std::string(what) + ", found '" + std::string(found) + "'");
-    }
-    return value;
+  long long number(std::string_view field, IntegerRange range) {
+    return integerField(word(), field, range, file_, line_);
   }
 
   Key key() {
@@ -85,12 +81,12 @@ using Action = ScriptEvent::Action;
 Action parseKeyDown(LineParser& line) { return ScriptEvent::KeyChange{line.key(), true}; }
 Action parseKeyUp(LineParser& line) { return ScriptEvent::KeyChange{line.key(), false}; }
 Action parseMouseMove(LineParser& line) {
-  const int x = line.number<int>("the x coordinate");
-  return ScriptEvent::MouseMove{x, line.number<int>("the y coordinate")};
+  const int x = int(line.number("x", kCoordinate));
+  return ScriptEvent::MouseMove{x, int(line.number("y", kCoordinate))};
 }
 Action parseMouseDown(LineParser& line) { return ScriptEvent::MouseButtonChange{line.button(), true}; }
 Action parseMouseUp(LineParser& line) { return ScriptEvent::MouseButtonChange{line.button(), false}; }
-Action parseWheel(LineParser& line) { return ScriptEvent::Wheel{line.number<int>("the wheel delta")}; }
+Action parseWheel(LineParser& line) { return ScriptEvent::Wheel{int(line.number("wheel delta", kWheelDelta))}; }
 Action parseText(LineParser& line) { return ScriptEvent::Text{line.text()}; }
 
 struct EventKind {
@@ -113,7 +109,7 @@ constexpr std::string_view kEventNames =
 
 ScriptEvent parseLine(LineParser& line) {
   ScriptEvent event;
-  event.tick = line.number<long>("a tick number (1 or more)", 1);
+  event.tick = long(line.number("tick", kTick));
   const std::string_view name = line.word();
   for (const EventKind& kind : kEventKinds) {
     if (kind.name != name) continue;

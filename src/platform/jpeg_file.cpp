@@ -41,6 +41,10 @@ void onMessage(j_common_ptr info, int level) {
 // over the star field: near-black pixels are snapped to exact black.
 constexpr int kBlackNoise = 10;
 
+// Room for the largest picture decoded progressively (3 components of 2-byte
+// coefficients), more than any of the game's pictures needs.
+constexpr long kMaxJpegWorkingBytes = 3L * 2 * kMaxPictureSide * kMaxPictureSide / 2;
+
 Rgb565 snappedPixel(const JSAMPLE* rgb) {
   const bool nearBlack = rgb[0] <= kBlackNoise && rgb[1] <= kBlackNoise && rgb[2] <= kBlackNoise;
   return nearBlack ? Rgb565(0) : rgb565(rgb[0], rgb[1], rgb[2]);
@@ -52,6 +56,9 @@ bool decodeJpeg(jpeg_decompress_struct& info, ErrorTrap& trap, std::span<const s
                 Bitmap& picture) {
   if (setjmp(trap.jump)) return false;
   jpeg_create_decompress(&info);
+  // A progressive picture keeps all its coefficients in memory; past this a
+  // lying header fails instead of taking hundreds of megabytes.
+  info.mem->max_memory_to_use = kMaxJpegWorkingBytes;
   jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&info, TRUE);
   if (info.image_width > unsigned(kMaxPictureSide) || info.image_height > unsigned(kMaxPictureSide)) {
@@ -75,8 +82,9 @@ bool decodeJpeg(jpeg_decompress_struct& info, ErrorTrap& trap, std::span<const s
 
 }  // namespace
 
-Bitmap loadJpeg(const std::filesystem::path& file) {
-  const std::vector<std::uint8_t> bytes = readPictureBytes(file);
+Bitmap loadJpeg(const std::filesystem::path& file) { return decodeJpeg(asBytes(readPictureBytes(file)), file.string()); }
+
+Bitmap decodeJpeg(std::span<const std::uint8_t> bytes, const std::string& name) {
   Bitmap picture;
   jpeg_decompress_struct info{};
   ErrorTrap trap{};
@@ -85,7 +93,7 @@ Bitmap loadJpeg(const std::filesystem::path& file) {
   trap.manager.emit_message = onMessage;
   const bool decoded = decodeJpeg(info, trap, bytes, picture);
   jpeg_destroy_decompress(&info);
-  if (!decoded) throw DataError(file.string(), 0, std::string("bad JPEG picture: ") + trap.message);
+  if (!decoded) throw DataError(name, 0, std::string("bad JPEG picture: ") + trap.message);
   return picture;
 }
 

@@ -4,21 +4,17 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <iterator>
+#include <memory>
 #include <string>
 
 #include "platform/data_error.h"
 #include "platform/picture_bytes.h"
+#include "platform/whole_file.h"
 
 namespace vx {
 
-std::vector<std::uint8_t> readPictureBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw DataError(file.string(), 0, "cannot open the picture");
-  std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) throw DataError(file.string(), 0, "cannot read the picture");
-  return bytes;
+std::string readPictureBytes(const std::filesystem::path& file) {
+  return readWholeFile(file, file.string(), kMaxPictureBytes);
 }
 
 Bitmap loadPicture(const std::filesystem::path& file) {
@@ -30,26 +26,38 @@ Bitmap loadPicture(const std::filesystem::path& file) {
   throw DataError(file.string(), 0, "unknown picture type (expected .bmp, .jpg or .jpeg)");
 }
 
-bool writePng(const Bitmap& bitmap, const std::filesystem::path& file) {
-  if (bitmap.empty()) return false;
-  cairo_surface_t* surface =
-      cairo_image_surface_create(CAIRO_FORMAT_RGB24, bitmap.width(), bitmap.height());
-  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(surface);
-    return false;
-  }
-  unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
+namespace {
+
+cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+// The PNG file's bytes, or "" when cairo cannot make them.
+std::string encodePng(const Bitmap& bitmap) {
+  std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+      cairo_image_surface_create(CAIRO_FORMAT_RGB24, bitmap.width(), bitmap.height()), cairo_surface_destroy);
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return {};
+  unsigned char* data = cairo_image_surface_get_data(surface.get());
+  const int stride = cairo_image_surface_get_stride(surface.get());
   for (int y = 0; y < bitmap.height(); ++y) {
     auto* out = reinterpret_cast<std::uint32_t*>(data + std::size_t(y) * stride);
     const Rgb565* in = bitmap.row(y);
     for (int x = 0; x < bitmap.width(); ++x)
       out[x] = std::uint32_t(red565(in[x]) << 16 | green565(in[x]) << 8 | blue565(in[x]));
   }
-  cairo_surface_mark_dirty(surface);
-  const bool written = cairo_surface_write_to_png(surface, file.c_str()) == CAIRO_STATUS_SUCCESS;
-  cairo_surface_destroy(surface);
-  return written;
+  cairo_surface_mark_dirty(surface.get());
+  std::string png;
+  if (cairo_surface_write_to_png_stream(surface.get(), appendBytes, &png) != CAIRO_STATUS_SUCCESS) return {};
+  return png;
+}
+
+}  // namespace
+
+void writePng(const Bitmap& bitmap, const std::filesystem::path& file) {
+  const std::string png = bitmap.empty() ? std::string() : encodePng(bitmap);
+  if (png.empty()) throw DataError(file.string(), 0, "cannot be written: no picture to write");
+  writeFileAtomically(file, png);
 }
 
 }  // namespace vx

@@ -1,6 +1,9 @@
 #pragma once
 // Reading pictures from disk (BMP, JPEG) and writing frames as PNG.
+#include <cstdint>
 #include <filesystem>
+#include <span>
+#include <string>
 
 #include "platform/bitmap.h"
 
@@ -11,8 +14,12 @@ namespace vx {
 Bitmap loadPicture(const std::filesystem::path& file);
 Bitmap loadBmp(const std::filesystem::path& file);
 Bitmap loadJpeg(const std::filesystem::path& file);
+// The same from the file's bytes in memory; name stands for the file in messages.
+Bitmap decodeBmp(std::span<const std::uint8_t> bytes, const std::string& name);
+Bitmap decodeJpeg(std::span<const std::uint8_t> bytes, const std::string& name);
 
-// Writes the bitmap as a 24-bit PNG; returns false when the file cannot be written.
-bool writePng(const Bitmap& bitmap, const std::filesystem::path& file);
+// Writes the bitmap as a 24-bit PNG, whole or not at all; throws DataError
+// naming the file when it cannot be written.
+void writePng(const Bitmap& bitmap, const std::filesystem::path& file);
 
 }  // namespace vx

@@ -1,14 +1,12 @@
 #include "platform/text_file.h"
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
-#include <system_error>
+#include <iterator>
 #include <type_traits>
 
 #include "platform/data_error.h"
+#include "platform/whole_file.h"
 
 namespace fs = std::filesystem;
 
@@ -63,15 +61,37 @@ std::string expected(std::string_view what, std::string_view found, Parsed statu
   return message;
 }
 
-std::string readWholeFile(const fs::path& file, const std::string& name) {
-  std::error_code ec;
-  if (!fs::is_regular_file(file, ec)) throw DataError(name, 0, "file not found");
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();  // in one go: a character at a time costs more than the parsing
-  if (!in.is_open() || in.bad()) throw DataError(name, 0, "file cannot be read");
-  return std::move(content).str();
+// A range end as a designer would write it: 0.5, 100000, -2.
+template <class Number>
+std::string shortest(Number value) {
+  char text[64];
+  std::to_chars_result result;
+  if constexpr (std::is_floating_point_v<Number>) {
+    result = std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed);
+  } else {
+    result = std::to_chars(std::begin(text), std::end(text), value);
+  }
+  return std::string(text, result.ptr);
 }
+
+template <class Number>
+Number numberField(std::string_view word, std::string_view field, std::string_view kind, ValueRange<Number> range,
+                   const std::string& file, int line) {
+  Number value{};
+  const Parsed status = parseNumber(word, value);
+  if (status != Parsed::Ok) {
+    throw DataError(file, line, expected(std::string(field) + " (" + std::string(kind) + ")", word, status));
+  }
+  if (value < range.least || value > range.most) {
+    throw DataError(file, line,
+                    std::string(field) + " must be from " + shortest(range.least) + " to " + shortest(range.most) +
+                        ", found " + std::string(word));
+  }
+  return value;
+}
+
+// Far above any data or user file; a larger one is damaged or not ours.
+constexpr std::uintmax_t kMaxTextFileBytes = 16 << 20;
 
 }  // namespace
 
@@ -82,13 +102,13 @@ TextReader TextReader::open(const DataTree& tree, std::string_view gamePath) {
   std::string name = DataTree::display(gamePath);
   const std::optional<fs::path> file = tree.find(gamePath);
   if (!file) throw DataError(name, 0, "file not found");
-  std::string content = readWholeFile(*file, name);
+  std::string content = readWholeFile(*file, name, kMaxTextFileBytes);
   return TextReader(std::move(name), std::move(content));
 }
 
 TextReader TextReader::open(const fs::path& file) {
   std::string name = file.string();
-  std::string content = readWholeFile(file, name);
+  std::string content = readWholeFile(file, name, kMaxTextFileBytes);
   return TextReader(std::move(name), std::move(content));
 }
 
@@ -139,25 +159,24 @@ void TextReader::expectValue(std::string_view field) const {
 }
 
 template <class Number>
-Number TextReader::readLineNumber(std::string_view field, std::string_view kind) {
+Number TextReader::readLineNumber(std::string_view field, std::string_view kind, ValueRange<Number> range) {
   expectValue(field);
-  const std::string_view word = firstWord(currentLine());
-  Number value{};
-  const Parsed status = parseNumber(word, value);
-  if (status != Parsed::Ok) {
-    throw DataError(name_, line_,
-                    expected(std::string(field) + " (" + std::string(kind) + ")", word, status));
-  }
+  const Number value = numberField(firstWord(currentLine()), field, kind, range, name_, line_);
   nextLine();
   return value;
 }
 
-long long TextReader::readLineInteger(std::string_view field) {
-  return readLineNumber<long long>(field, "an integer");
+long long TextReader::readLineInteger(std::string_view field, IntegerRange range) {
+  return readLineNumber<long long>(field, "an integer", range);
 }
 
-double TextReader::readLineReal(std::string_view field) {
-  return readLineNumber<double>(field, "a real number");
+double TextReader::readLineReal(std::string_view field, RealRange range) {
+  return readLineNumber<double>(field, "a real number", range);
+}
+
+long long integerField(std::string_view word, std::string_view field, IntegerRange range, const std::string& file,
+                       int line) {
+  return numberField(word, field, "an integer", range, file, line);
 }
 
 std::string TextReader::readLineText(std::string_view field) {
@@ -168,25 +187,9 @@ std::string TextReader::readLineText(std::string_view field) {
 }
 
 void writeTextFile(const fs::path& file, const std::vector<std::string>& lines) {
-  fs::path temporary = file;
-  temporary += ".tmp";
-  std::error_code ec;
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out.is_open()) {
-      throw DataError(file.string(), 0,
-                      "cannot be written: " + std::generic_category().message(errno));
-    }
-    for (const std::string& line : lines) out << line << "\r\n";
-    out.close();
-    if (!out) ec = std::make_error_code(std::errc::io_error);
-  }
-  if (!ec) fs::rename(temporary, file, ec);
-  if (ec) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    throw DataError(file.string(), 0, "cannot be written: " + ec.message());
-  }
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  writeFileAtomically(file, bytes);
 }
 
 }  // namespace vx

@@ -1,8 +1,9 @@
 #include "platform/wav_file.h"
 
 #include <cstdint>
-#include <fstream>
 #include <string>
+
+#include "platform/whole_file.h"
 
 namespace vx {
 
@@ -38,11 +39,6 @@ std::string wavBytes(const Wave& wave) {
 
 }  // namespace
 
-bool writeWav(const Wave& wave, const std::filesystem::path& file) {
-  std::ofstream out(file, std::ios::binary);
-  const std::string bytes = wavBytes(wave);
-  out.write(bytes.data(), std::streamsize(bytes.size()));
-  return bool(out.flush());
-}
+void writeWav(const Wave& wave, const std::filesystem::path& file) { writeFileAtomically(file, wavBytes(wave)); }
 
 }  // namespace vx

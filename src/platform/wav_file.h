@@ -7,7 +7,7 @@
 
 namespace vx {
 
-// False when the file cannot be written.
-bool writeWav(const Wave& wave, const std::filesystem::path& file);
+// Throws DataError naming the file when it cannot be written.
+void writeWav(const Wave& wave, const std::filesystem::path& file);
 
 }  // namespace vx

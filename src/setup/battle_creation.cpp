@@ -29,13 +29,22 @@ constexpr std::array<Offset, 9> kSideTwoPlaces = {{
     {500, 1}, {900, -301}, {900, 301}, {1300, -601}, {1300, 1}, {1300, 601}, {1700, -601}, {1700, 1}, {1700, 601},
 }};
 
-void readPanelLayout(TForm1& form) {
-  TextReader in = TextReader::open(form.files, "\\data\\game\\interface\\panel.txt");
+// panel.txt holds, after a label line each, x and y (from the panel's
+// corner) of the sensor scope centre and three readouts: points on the screen.
+constexpr IntegerRange kPanelX{0, 1024}, kPanelY{0, 768};
+
+}  // namespace
+
+Array1<int, 8> readPanelLayout(TextReader in) {
+  Array1<int, 8> layout{};
   for (int i = 1; i <= 8; ++i) {
     in.readLine();  // the label
-    form.PanelLayout[i] = int(in.readLineInteger("panel layout value " + std::to_string(i)));
+    layout[i] = int(in.readLineInteger("panel layout value " + std::to_string(i), i % 2 ? kPanelX : kPanelY));
   }
+  return layout;
 }
+
+namespace {
 
 void createShips(TForm1& form) {
   form.ShipCount = form.FleetTotal;
@@ -161,7 +170,7 @@ void vytvorlodezacnihru(TForm1& form) {
   clearBattleState(form);  // includes steps 9 and 11: the end flags and the report lines
   form.ImageListShips.clear();
   form.ImageListWireframes.clear();
-  readPanelLayout(form);
+  form.PanelLayout = readPanelLayout(TextReader::open(form.files, "\\data\\game\\interface\\panel.txt"));
   applySoundLevel(form);
   createShips(form);
   form.BattleSeed9 = byte(form.random(9));

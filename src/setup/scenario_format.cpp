@@ -1,6 +1,5 @@
 #include "setup/scenario_format.h"
 
-#include "platform/data_error.h"
 #include "platform/safe_file_name.h"
 #include "state/form.h"
 
@@ -25,14 +24,7 @@ TextReader openScenario(const TForm1& form, std::string_view fileName) {
 }
 
 int readBoundedNumber(TextReader& in, std::string_view field, long long low, long long high) {
-  const int line = in.lineNumber();
-  const long long value = in.readLineInteger(field);
-  if (value < low || value > high) {
-    throw DataError(in.name(), line,
-                    std::string(field) + " must be from " + std::to_string(low) + " to " + std::to_string(high) +
-                        ", found " + std::to_string(value));
-  }
-  return int(value);
+  return int(in.readLineInteger(field, {low, high}));
 }
 
 }  // namespace vx

@@ -74,6 +74,8 @@ ProgramOptions parseCommandLine(const std::vector<std::string>& args) {
   readOptions<ProgramOptions>(args, kFlagOptions, kValueOptions, options);
   if (!options.headless && (options.ticks || !options.scriptFile.empty() || !options.framesDir.empty()))
     throw UsageError("--ticks, --script and --frames need --headless");
+  // Nobody can close a headless run, so it needs a length of its own.
+  if (options.headless && !options.ticks) throw UsageError("--headless needs --ticks N");
   return options;
 }
 
@@ -81,7 +83,8 @@ const char* usageText() {
   return "usage: vexlor [--windowed] [--gallery] [--seed N] [--user-dir DIR] [--dump-sounds DIR] [--list-ships]\n"
          "              [--battle A,B/C,D [--sound 0..4] [--effects 0..3]]\n"
          "       vexlor --headless --ticks N [--script FILE] [--frames DIR] [--frame-every K]\n"
-         "              [--seed N] [--state-json FILE] [--gallery] [--battle ...]\n";
+         "              [--seed N] [--state-json FILE] [--gallery] [--battle ...]\n"
+         "              (runs N timer ticks, fewer when the game quits first; --ticks is required)\n";
 }
 
 }  // namespace vx

@@ -14,7 +14,7 @@ namespace vx {
 struct ProgramOptions {
   bool windowed = false;
   bool headless = false;
-  long ticks = 0;  // headless: timer ticks to run (0: until the program ends)
+  long ticks = 0;  // headless: timer ticks to run at most (required there)
   std::string scriptFile;
   std::string framesDir;
   int frameEvery = 1;

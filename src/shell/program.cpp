@@ -8,7 +8,7 @@
 #include "frontend/battle_start.h"
 #include "frontend/fleet_setup.h"
 #include "frontend/gallery.h"
-#include "platform/data_error.h"
+#include "platform/failure_message.h"
 #include "platform/user_folder.h"
 #include "shell/form_components.h"
 #include "shell/form_create.h"
@@ -23,8 +23,8 @@ std::optional<int> runTool(const ProgramOptions& options) {
   try {
     if (options.listShips) listShips(DataTree(executableDirectory()), std::cout);
     if (!options.dumpSoundsDir.empty()) exportBuiltInSounds(options.dumpSoundsDir);
-  } catch (const DataError& error) {
-    std::fprintf(stderr, "vexlor: %s\n", error.what());
+  } catch (...) {
+    std::fprintf(stderr, "vexlor: %s\n", currentFailure().c_str());
     return 1;
   }
   return 0;
@@ -50,8 +50,8 @@ int runGame(const ProgramOptions& options, Backend& backend) {
     }
     form.loop.run(options.ticks, [&form] { return form.Terminated; });
     if (!options.stateJsonFile.empty()) writeStateJson(form, options.stateJsonFile);
-  } catch (const DataError& error) {
-    std::fprintf(stderr, "vexlor: %s\n", error.what());
+  } catch (...) {
+    std::fprintf(stderr, "vexlor: %s\n", currentFailure().c_str());
     return 1;
   }
   return 0;

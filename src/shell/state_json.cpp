@@ -1,8 +1,6 @@
 #include "shell/state_json.h"
 
-#include <fstream>
-
-#include "platform/data_error.h"
+#include "platform/whole_file.h"
 #include "state/state_fields.h"
 
 namespace vx {
@@ -51,9 +49,7 @@ Json stateToJson(TForm1& form) {
 }
 
 void writeStateJson(TForm1& form, const std::filesystem::path& file) {
-  std::ofstream out(file);
-  out << stateToJson(form).dump(1) << '\n';
-  if (!out) throw DataError(file.string(), 0, "cannot write the state file");
+  writeFileAtomically(file, stateToJson(form).dump(1) + '\n');
 }
 
 }  // namespace vx

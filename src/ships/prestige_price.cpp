@@ -2,6 +2,7 @@
 
 #include "assets/ship_catalogue.h"
 #include "platform/text_file.h"
+#include "ships/definition_ranges.h"
 #include "state/rounding.h"
 
 namespace vx {
@@ -28,7 +29,7 @@ int nactiprestige(const DataTree& files, int catalogueIndex) {
   TextReader in = TextReader::open(files, pricePath(catalogueIndex));
   for (int line = 0; line < kLinesBeforeDefences; ++line) in.readLine();
   int total = 0;
-  for (const char* value : kPricedValues) total = roundToInt(total + in.readLineReal(value));
+  for (const char* value : kPricedValues) total = roundToInt(total + in.readLineReal(value, definition_range::kStrength));
   return total;
 }
 

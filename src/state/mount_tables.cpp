@@ -19,17 +19,18 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
   });
 }
 
-// Reads one "kind numbers..." line of a class's marks.
+// The ranges of mounts.txt: marks are points on the panel, in pixels from its
+// corner, and mounts are numbered as in the ship definitions.
+constexpr IntegerRange kMarkX{0, 1024}, kMarkY{0, 768};
+constexpr IntegerRange kEmitter{1, 20}, kGroup{1, 4}, kMount{1, 12};
+
+// Reads the words of one "kind numbers..." line of a class's marks.
 class MarkLine {
  public:
-  MarkLine(const TextReader& file, int line, std::string text) : file_(file), line_(line), words_(std::move(text)) {}
+  MarkLine(const TextReader& file, int line, const std::string& text) : file_(file), line_(line), words_(text) {}
 
-  int number(int least, int most) {
-    long long value = 0;
-    if (!(words_ >> value) || value < least || value > most)
-      throw DataError(file_.name(), line_, "expected a number from " + std::to_string(least) + " to " +
-                                               std::to_string(most));
-    return int(value);
+  int number(std::string_view field, IntegerRange range) {
+    return int(integerField(word(), field, range, file_.name(), line_));
   }
   std::string word() {
     std::string value;
@@ -51,17 +52,18 @@ const SlotRow* rowOf(const MountTables::SlotRows& rows, int group, int mount) {
 
 SlotRow readSlotRow(MarkLine& in) {
   SlotRow row;
-  row.x = in.number(-10000, 10000);
-  row.y = in.number(-10000, 10000);
+  row.x = in.number("x", kMarkX);
+  row.y = in.number("y", kMarkY);
   row.alongX = in.word() != "y";
   return row;
 }
 
 }  // namespace
 
-MountTables MountTables::load(const DataTree& files) {
+MountTables MountTables::load(const DataTree& files) { return parse(TextReader::open(files, kTableFile)); }
+
+MountTables MountTables::parse(TextReader file) {
   MountTables tables;
-  TextReader file = TextReader::open(files, kTableFile);
   ClassMarks* current = nullptr;
   while (!file.eof()) {
     const int line = file.lineNumber();
@@ -79,22 +81,24 @@ MountTables MountTables::load(const DataTree& files) {
     if (kind == "wireframe") {
       current->wireframe = rest;
     } else if (kind == "beam") {
-      const int emitter = in.number(1, 20);
+      const int emitter = in.number("beam emitter", kEmitter);
       in.word();  // the mark's shape: a stroke
       BeamMark mark;
-      mark.x1 = in.number(-10000, 10000);
-      mark.y1 = in.number(-10000, 10000);
-      mark.x2 = in.number(-10000, 10000);
-      mark.y2 = in.number(-10000, 10000);
+      mark.x1 = in.number("x1", kMarkX);
+      mark.y1 = in.number("y1", kMarkY);
+      mark.x2 = in.number("x2", kMarkX);
+      mark.y2 = in.number("y2", kMarkY);
       current->beams[std::size_t(emitter)] = mark;
     } else if (kind == "tube" || kind == "pulse") {
-      const int group = in.number(1, 4), mount = in.number(1, 12);
+      const int group = in.number("group", kGroup), mount = in.number(kind == "tube" ? "launcher" : "cannon", kMount);
       auto& rows = kind == "tube" ? current->tubes : current->cannons;
       rows[std::size_t(group)][std::size_t(mount)] = readSlotRow(in);
     } else {
       throw DataError(file.name(), line, "expected class, wireframe, beam, tube or pulse, found '" + kind + "'");
     }
   }
+  // Without a class the panel would show no marks at all: the file is damaged.
+  if (tables.byClass_.empty()) throw DataError(file.name(), file.lineNumber(), "expected a 'class' line, found none");
   return tables;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/data_tree.h"
+#include "platform/text_file.h"
 
 namespace vx {
 
@@ -34,6 +35,8 @@ class MountTables {
  public:
   // Reads "\data\game\interface\mounts.txt"; throws DataError naming the line.
   static MountTables load(const DataTree& files);
+  // The same from the file's text.
+  static MountTables parse(TextReader file);
 
   // The marks of a class, or nullptr for a mount the tables do not list. When
   // several classes share a name (the starbases are all "SB"), the wireframe

@@ -11,6 +11,7 @@
 #include "hud/mount_readiness.h"
 #include "hud/panel_layout.h"
 #include "hud/panel_sections.h"
+#include "platform/data_error.h"
 #include "platform/image_list.h"
 #include "platform/picture_file.h"
 #include "ships/ship_definition.h"
@@ -54,6 +55,37 @@ TEST(MountReadiness, ColourStepsByKindStateAndAim) {
 }
 
 // Every beam mark's middle lies on a line of its wireframe picture.
+TEST(MountTables, DamagedTablesAreRefusedWithTheirLine) {
+  const std::string header = "class Lancet class FF-PT\r\nwireframe \\data\\game\\concord\\Lancetw\r\n";
+  const struct {
+    std::string text;
+    int line;
+    const char* problem;
+  } cases[] = {
+      {"", 1, "expected a 'class' line, found none"},  // the panel would show no marks
+      {"\r\n\r\n", 3, "expected a 'class' line, found none"},
+      {"\r", 2, "expected a 'class' line, found none"},
+      {"\r\r\r", 1, "expected a 'class' line first"},  // old Mac line ends: one line of CRs
+      {header + "beam 1 line 258 4294967409 263 113\r\n", 3, "y1 must be from 0 to 768, found 4294967409"},
+      {header + "beam 21 line 258 113 263 113\r\n", 3, "beam emitter must be from 1 to 20, found 21"},
+      {header + "tube 1 1 335x 91 x\r\n", 3, "expected x (an integer), found '335x'"},
+      {header + "pulse 1 13 307 91 x\r\n", 3, "cannon must be from 1 to 12, found 13"},
+      {header + "tube 1 1 335\r\n", 3, "expected y (an integer), found ''"},
+      {"beam 1 line 1 2 3 4\r\n", 1, "expected a 'class' line first"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.text));
+    try {
+      MountTables::parse(TextReader("mounts.txt", c.text));
+      ADD_FAILURE() << "accepted";
+    } catch (const DataError& error) {
+      EXPECT_EQ(error.line(), c.line) << error.what();
+      EXPECT_NE(error.problem().find(c.problem), std::string::npos) << error.what();
+    }
+  }
+  EXPECT_EQ(MountTables::parse(TextReader("mounts.txt", header + "tube 1 1 335 91 x\r\n")).classCount(), 1);
+}
+
 TEST(MountMarks, EveryBeamMarkSitsOnItsWireframe) {
   testing::HeadlessGame game;
   TForm1& form = game.form;
@@ -117,7 +149,7 @@ TEST(MountMarks, ContactSheetOfEveryClass) {
     canvas.textOut(left + 2, top + 1, std::to_string(index) + " " + ship.className);
   }
   form.Draw.canvas().release();
-  EXPECT_TRUE(writePng(form.Draw.surface(), sheet));
+  writePng(form.Draw.surface(), sheet);
 }
 
 TEST(MountMarks, TheTacticalCubeSharesTheCubesMarks) {

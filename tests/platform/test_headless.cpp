@@ -68,12 +68,13 @@ TEST(InputScript, MalformedLinesNameTheScriptAndLine) {
       {"5 jump",
        "unknown event 'jump', expected key-down, key-up, mouse-move, mouse-down, mouse-up, wheel "
        "or text"},
-      {"x key-down A", "expected a tick number (1 or more), found 'x'"},
-      {"0 key-down A", "expected a tick number (1 or more), found '0'"},
-      {"5 mouse-move 10", "expected the y coordinate, found ''"},
-      {"5 mouse-move 10 2x", "expected the y coordinate, found '2x'"},
+      {"x key-down A", "expected tick (an integer), found 'x'"},
+      {"0 key-down A", "tick must be from 1 to 1000000000, found 0"},
+      {"5 mouse-move 10", "expected y (an integer), found ''"},
+      {"5 mouse-move 10 2x", "expected y (an integer), found '2x'"},
+      {"5 mouse-move 4294967306 2", "x must be from -1000 to 3000, found 4294967306"},
       {"5 mouse-down middle", "expected the mouse button left or right, found 'middle'"},
-      {"5 wheel", "expected the wheel delta, found ''"},
+      {"5 wheel", "expected wheel delta (an integer), found ''"},
       {"5 text", "expected the text to type"},
       {"5 key-down A B", "unexpected 'B' after the event"},
   };

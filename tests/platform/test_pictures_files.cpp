@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,9 @@ TEST(PictureFiles, DamagedBmpNamesTheFile) {
       {"no height", withField(good, 22, 0)},
       {"absurd height", withField(good, 22, 0x80000000u)},
       {"enormous", withField(withField(good, 18, 60000), 22, 60000)},
+      {"one bit, 16384 a side", withField(withField(bmpFile({1}), 18, 16384), 22, 16384)},  // was 563 MB
+      {"wider than the cap", withField(good, 18, 4097)},
+      {"taller than the cap, top down", withField(good, 22, std::uint32_t(-4097))},
       {"pixels past the end", withField(good, 10, 0xFFFFFFF0u)},
   };
   const TempDir dir;
@@ -226,6 +230,34 @@ TEST(PictureFiles, DamagedJpegNamesTheFile) {
   }
 }
 
+// The frame header's height and width (big-endian) set to the given side.
+std::string withJpegSide(std::string jpeg, int side) {
+  const std::size_t frame = jpeg.find("\xFF\xC0");
+  for (std::size_t at : {frame + 5, frame + 7}) {
+    jpeg[at] = char(side >> 8);
+    jpeg[at + 1] = char(side & 255);
+  }
+  return jpeg;
+}
+
+TEST(PictureFiles, OnlyPlainFilesOfASanePictureSizeAreRead) {
+  const TempDir dir;
+  std::filesystem::create_directory(dir.path() / "folder.bmp");
+  std::filesystem::create_directory(dir.path() / "folder.jpg");
+  std::filesystem::create_symlink("/dev/zero", dir.path() / "zero.bmp");  // used to be read for ever
+  dir.write("lying.jpg", withJpegSide(halfDarkJpeg(), 16384));  // used to take 534 MB
+  dir.write("large.jpg", withJpegSide(halfDarkJpeg(), 4097));
+  for (const char* name : {"folder.bmp", "folder.jpg", "zero.bmp", "lying.jpg", "large.jpg"}) {
+    const auto file = dir.path() / name;
+    try {
+      loadPicture(file);
+      ADD_FAILURE() << name << ": loaded";
+    } catch (const DataError& e) {
+      EXPECT_EQ(e.file(), file.string()) << e.what();
+    }
+  }
+}
+
 TEST(PictureFiles, KindIsChosenByExtensionInAnyCase) {
   const TempDir dir;
   EXPECT_EQ(loadPicture(dir.write("A.BMP", bmpFile({24}))).width(), kWidth);
@@ -242,7 +274,7 @@ TEST(PictureFiles, PngHoldsTheSurfaceColours) {
   for (int i = 0; i < 6; ++i) frame.at(i % 3, i / 3) = colours[i];
   const TempDir dir;
   const auto file = dir.path() / "frame.png";
-  ASSERT_TRUE(writePng(frame, file));
+  writePng(frame, file);
 
   cairo_surface_t* png = cairo_image_surface_create_from_png(file.c_str());
   ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
@@ -256,8 +288,8 @@ TEST(PictureFiles, PngHoldsTheSurfaceColours) {
   }
   cairo_surface_destroy(png);
 
-  EXPECT_FALSE(writePng(frame, dir.path() / "no-such-folder" / "frame.png"));
-  EXPECT_FALSE(writePng(Bitmap(), dir.path() / "empty.png"));
+  EXPECT_THROW(writePng(frame, dir.path() / "no-such-folder" / "frame.png"), DataError);
+  EXPECT_THROW(writePng(Bitmap(), dir.path() / "empty.png"), DataError);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "platform/data_error.h"
 #include "support/temp_dir.h"
 #include "platform/wav_file.h"
 
@@ -22,7 +23,7 @@ TEST(WavExport, WritesAMonoSixteenBitPcmFileThatStandardToolsRead) {
   Wave wave;
   wave.sampleRate = 22050;
   wave.samples = {0, 1000, -1000, 32767, -32768};
-  ASSERT_TRUE(writeWav(wave, dir.path() / "beep.wav"));
+  writeWav(wave, dir.path() / "beep.wav");
 
   std::ifstream in(dir.path() / "beep.wav", std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(in), {}};
@@ -44,7 +45,7 @@ TEST(WavExport, WritesAMonoSixteenBitPcmFileThatStandardToolsRead) {
 
 TEST(WavExport, ReportsAFileItCannotWrite) {
   const testing::TempDir dir;
-  EXPECT_FALSE(writeWav(Wave{}, dir.path() / "no such folder" / "beep.wav"));
+  EXPECT_THROW(writeWav(Wave{}, dir.path() / "no such folder" / "beep.wav"), DataError);
 }
 
 }  // namespace

@@ -11,6 +11,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr IntegerRange kAny{-1'000'000, 1'000'000};
+constexpr RealRange kAnyReal{-1e6, 1e6};
+
 TEST(TextReader, ReadIntSkipsBlanksAndLineEndsAndYieldsZeroAtTheEnd) {
   const struct {
     const char* content;
@@ -45,12 +48,12 @@ TEST(TextReader, LineValuesIgnoreTheCommentAfterThem) {
     const std::string content = std::string("  42 ships in the fleet") + end + "-1.5e1 speed" +
                                 end + "\t+3 crew" + end + "  Star Hammer \t" + end + "7";
     TextReader reader("fleet.dat", content);
-    EXPECT_EQ(reader.readLineInteger("ship count"), 42);
-    EXPECT_DOUBLE_EQ(reader.readLineReal("speed"), -15.0);
-    EXPECT_EQ(reader.readLineInteger("crew"), 3);
+    EXPECT_EQ(reader.readLineInteger("ship count", kAny), 42);
+    EXPECT_DOUBLE_EQ(reader.readLineReal("speed", kAnyReal), -15.0);
+    EXPECT_EQ(reader.readLineInteger("crew", kAny), 3);
     EXPECT_EQ(reader.readLineText("name"), "Star Hammer");
     EXPECT_EQ(reader.lineNumber(), 5);
-    EXPECT_DOUBLE_EQ(reader.readLineReal("last"), 7.0);
+    EXPECT_DOUBLE_EQ(reader.readLineReal("last", kAnyReal), 7.0);
     EXPECT_TRUE(reader.eof());
   }
 }
@@ -68,8 +71,8 @@ TEST(TextReader, ReadLineCountsATrailingLineWithoutEnd) {
 TEST(TextReader, MalformedValuesNameTheFileLineAndWhatWasFound) {
   using Read = std::function<void(TextReader&)>;
   const Read readInt = [](TextReader& r) { r.readInt(); };
-  const Read readInteger = [](TextReader& r) { r.readLineInteger("ship count"); };
-  const Read readReal = [](TextReader& r) { r.readLineReal("speed"); };
+  const Read readInteger = [](TextReader& r) { r.readLineInteger("ship count", kAny); };
+  const Read readReal = [](TextReader& r) { r.readLineReal("speed", kAnyReal); };
   const Read readText = [](TextReader& r) { r.readLineText("name"); };
   const struct {
     const char* content;
@@ -106,11 +109,50 @@ TEST(TextReader, MalformedValuesNameTheFileLineAndWhatWasFound) {
   }
 }
 
+TEST(TextReader, ValuesOutsideTheirRangeNameTheFieldAndAreNeverWrapped) {
+  const struct {
+    const char* content;
+    bool real;
+    const char* message;
+  } cases[] = {
+      {"4294967708 panel x", false, "panel x must be from 0 to 1024, found 4294967708"},
+      {"2147483647", false, "panel x must be from 0 to 1024, found 2147483647"},
+      {"-1", false, "panel x must be from 0 to 1024, found -1"},
+      {"-9223372036854775808", false, "panel x must be from 0 to 1024, found -9223372036854775808"},
+      {"1e300", true, "speed must be from -200 to 200, found 1e300"},
+      {"-200.5", true, "speed must be from -200 to 200, found -200.5"},
+      {"9223372036854775808", true, "speed must be from -200 to 200, found 9223372036854775808"},
+      {"1e400", true, "expected speed (a real number), found '1e400', which is out of range"},
+      {"nan", true, "expected speed (a real number), found 'nan'"},
+      {"-inf", true, "expected speed (a real number), found '-inf'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.content);
+    TextReader reader("panel.txt", std::string("\r\n") + c.content + "\r\n");
+    reader.readLine();
+    try {
+      if (c.real) {
+        reader.readLineReal("speed", {-200, 200});
+      } else {
+        reader.readLineInteger("panel x", {0, 1024});
+      }
+      ADD_FAILURE() << "accepted";
+    } catch (const DataError& error) {
+      EXPECT_EQ(error.what(), std::string("panel.txt, line 2: ") + c.message);
+    }
+  }
+  TextReader edges("edges.txt", "0\n1024\n-200\n200.0\n");
+  EXPECT_EQ(edges.readLineInteger("low", {0, 1024}), 0);
+  EXPECT_EQ(edges.readLineInteger("high", {0, 1024}), 1024);
+  EXPECT_EQ(edges.readLineReal("low", {-200, 200}), -200);
+  EXPECT_EQ(edges.readLineReal("high", {-200, 200}), 200);
+}
+
 TEST(TextReader, OpensThroughTheDataTreeAndReportsMissingFiles) {
   testing::TempDir temp;
   temp.write("data/Game/fleet.dat", "4\r\n");
   const DataTree tree(temp.path());
-  EXPECT_EQ(TextReader::open(tree, "\\DATA\\game\\FLEET.DAT").readLineInteger("ships"), 4);
+  EXPECT_EQ(TextReader::open(tree, "\\DATA\\game\\FLEET.DAT").readLineInteger("ships", kAny), 4);
 
   try {
     TextReader::open(tree, "\\data\\game\\missing.dat");

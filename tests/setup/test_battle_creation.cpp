@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/data_error.h"
+#include "setup/battle_creation.h"
 #include "state/rounding.h"
 #include "support/battle_fixture.h"
 
@@ -28,6 +30,25 @@ TEST(BattleCreation, OneShipASideFaceEachOther) {
   EXPECT_EQ(ship1.strength, roundToInt(ship1.shield[1] + ship1.shield[2] + ship1.shield[3] + ship1.shield[4] +
                                        ship1.armour + ship1.hull));
   EXPECT_NEAR(ship1.hullPct * 100, ship1.hull, 1e-9);
+}
+
+TEST(BattleCreation, PanelValuesAreRefusedOffTheScreen) {
+  const auto panel = [](const char* firstX) {
+    return TextReader("panel.txt", std::string("x\r\n") + firstX + "\r\ny\r\n80\r\nx\r\n88\r\ny\r\n412\r\n" +
+                                       "x\r\n44\r\ny\r\n412\r\nx\r\n92\r\ny\r\n628\r\n");
+  };
+  EXPECT_EQ(readPanelLayout(panel("81"))[1], 81);
+  EXPECT_EQ(readPanelLayout(panel("81"))[8], 628);
+  // 4294967708 used to be read as 412; 2147483647 overflowed the readout's position.
+  for (const char* bad : {"4294967708", "2147483647", "-1", "1025", "12abc", ""}) {
+    try {
+      readPanelLayout(panel(bad));
+      ADD_FAILURE() << bad << " was accepted";
+    } catch (const DataError& error) {
+      EXPECT_EQ(error.line(), 2) << error.what();
+      EXPECT_NE(std::string(error.what()).find("panel layout value 1"), std::string::npos) << error.what();
+    }
+  }
 }
 
 TEST(BattleCreation, TheLargerSideSpreadsItsTargetsOverTheSmaller) {

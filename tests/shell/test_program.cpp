@@ -43,6 +43,25 @@ TEST(Program, HeadlessRunWritesTheWholeState) {
   EXPECT_TRUE(state["sounds"].is_array());
 }
 
+TEST(Program, OutputThatCannotBeWrittenEndsWithOneLineAndAFailedStatus) {
+  ProgramOptions dump;
+  dump.dumpSoundsDir = "/etc/passwd/x";  // used to end in an uncaught filesystem_error
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(runTool(dump), 1);
+  const std::string dumpMessage = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(dumpMessage.rfind("vexlor: /etc/passwd/x: cannot create the folder", 0), 0u) << dumpMessage;
+
+  ProgramOptions state;
+  state.headless = true;
+  state.ticks = 2;
+  state.stateJsonFile = "/dev/full";
+  auto backend = makeHeadlessBackend({});
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(runGame(state, *backend), 1);
+  const std::string stateMessage = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(stateMessage.rfind("vexlor: /dev/full: cannot be written", 0), 0u) << stateMessage;
+}
+
 TEST(Program, AScriptSkipsTheIntroAndLogsIn) {
   const fs::path script = scratch("login.script");
   std::ofstream(script) << "2 key-down Enter\n3 key-up Enter\n"
@@ -145,7 +164,7 @@ TEST(Program, AScriptedBattleFliesShipOne) {
 
 TEST(CommandLine, RefusesWhatItDoesNotKnow) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--frobnicate"}, {"--ticks"}, {"--headless", "--ticks", "0"},
+      {"--frobnicate"}, {"--ticks"}, {"--headless", "--ticks", "0"}, {"--headless"}, {"--headless", "--seed", "2"},
       {"--headless", "--ticks", "12x"}, {"--seed", "-1"}, {"--ticks", "5"},
       {"--battle", "3/"}, {"--battle", "3,81/4"}, {"--battle", "1,2,3,4,5,6/7,8,9,10,11"},
       {"--battle", "1,2,3,4,5,6,7,8,9,10/11"}, {"--battle", "3"}, {"--sound", "5"},

@@ -50,7 +50,7 @@ Tlod read(const testing::TempDir& dir, const DefinitionFile& file, int shipNumbe
 TEST(ShipDefinition, ValuesCommentsAndByteFields) {
   const testing::TempDir dir;
   DefinitionFile file;
-  file.set(2, "260   turn rate, kept in a byte")
+  file.set(2, "4   turn rate")
       .set(3, "4.5 top speed")
       .set(4, "-1.5")
       .set(kPulseCannon1 + 1, "-1  angle")  // a byte: 255
@@ -117,9 +117,19 @@ TEST(ShipDefinition, BadFilesNameTheFileLineAndValue) {
     const char* expected;
   };
   const testing::TempDir dir;
+  // Extreme values that used to wrap or overflow the battle's arithmetic.
   for (const Case c : {Case{3, "fast", "line 3: expected top speed"},
-                       Case{kPulseGroup1 + 3, "13", "line 11: expected pulse group 1 cannon count from 0 to 12"},
-                       Case{384, "21", "line 384: expected beam emitter count from 0 to 20"}}) {
+                       Case{kPulseGroup1 + 3, "13", "line 11: pulse group 1 cannon count must be from 0 to 12, found 13"},
+                       Case{384, "21", "line 384: beam emitter count must be from 0 to 20, found 21"},
+                       Case{491, "4294967736", "line 491: energy must be from 0 to 100000, found 4294967736"},
+                       Case{kTorpedoGroup1 + 1, "2147483647", "torpedo group 1 special warhead damage must be from 0 to 20000"},
+                       Case{187, "-2147483648", "line 187: standard warheads carried must be from 0 to 5000"},
+                       Case{3, "1e300", "line 3: top speed must be from -200 to 200, found 1e300"},
+                       Case{kTorpedoLauncher1 + 2, "-9223372036854775808", "launcher 1 radius must be from 0 to 1500"},
+                       Case{kPulseCannon1 + 2, "nan", "expected pulse group 1 cannon 1 radius (a real number), found 'nan'"},
+                       Case{2, "260", "line 2: turn rate must be from 0 to 255, found 260"},
+                       Case{kPulseGroup1, "2", "line 8: pulse group 1 present must be from 0 to 1, found 2"},
+                       Case{kPulseCannon1 + 1, "300", "line 17: pulse group 1 cannon 1 angle must be from -255 to 255"}}) {
     DefinitionFile file;
     file.set(c.line, c.text);
     try {

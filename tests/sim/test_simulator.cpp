@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -62,6 +63,24 @@ TEST(Simulator, AnUnwritableJsonFileStopsTheRunBeforeAnyBattle) {
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("cannot write " + file), std::string::npos) << run.err;
   EXPECT_TRUE(run.out.empty()) << run.out;
+}
+
+TEST(Simulator, AFailedRunOrWriteIsAnErrorAndLeavesTheOldResults) {
+  const testing::TempDir dir;
+  const auto json = dir.write("result.json", "the old results");
+  dir.write("part.json", "{\"shard\": ");  // cut off
+  const Finished merged = simulate({"--merge", (dir.path() / "part.json").string(), "--json", json.string()});
+  EXPECT_EQ(merged.status, 1);
+  EXPECT_NE(merged.err.find("part.json"), std::string::npos) << merged.err;
+  const Finished folder = simulate({"--merge", dir.path().string(), "--json", json.string()});
+  EXPECT_EQ(folder.status, 1);
+  EXPECT_NE(folder.err.find("not a plain file"), std::string::npos) << folder.err;
+  std::ifstream in(json);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the old results");
+
+  const Finished full = simulate({"--battle", "3/42", "--ticks-max", "2", "--json", "/dev/full"});
+  EXPECT_EQ(full.status, 1);
+  EXPECT_NE(full.err.find("/dev/full: cannot be written"), std::string::npos) << full.err;
 }
 
 }  // namespace

@@ -2,19 +2,16 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <stdexcept>
 
 #include "platform/picture_encoders.h"
+#include "platform/whole_file.h"
 
 namespace vx::assetgen {
 
 namespace {
 
 void writeFile(const std::filesystem::path& file, const std::vector<unsigned char>& bytes) {
-  std::ofstream out(file, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-  if (!out) throw std::runtime_error("cannot write " + file.string());
+  writeFileAtomically(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // vexlor-assets CONTENT_DIR DATA_DIR: writes the game's data tree.
 #include <cstdio>
-#include <exception>
 
 #include "assetgen/generators.h"
+#include "platform/failure_message.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -20,8 +20,8 @@ int main(int argc, char** argv) {
     vx::assetgen::generateShips(out);
     vx::assetgen::generateScenarios(out);
     std::printf("vexlor-assets: %d files written to %s\n", out.filesWritten(), argv[2]);
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "vexlor-assets: %s\n", error.what());
+  } catch (...) {
+    std::fprintf(stderr, "vexlor-assets: %s\n", vx::currentFailure().c_str());
     return 1;
   }
   return 0;

@@ -1,11 +1,11 @@
 #include "sim/run_record.h"
 
 #include <algorithm>
-#include <fstream>
 #include <set>
 #include <string>
 
 #include "platform/data_error.h"
+#include "platform/whole_file.h"
 #include "sim/sim_report.h"
 
 namespace vx::sim {
@@ -56,11 +56,13 @@ struct Part {
   std::vector<BattleResult> results;
 };
 
+// A part of a million battles stays well below this.
+constexpr std::uintmax_t kMaxPartBytes = 1u << 30;
+
 Part readPart(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) throw DataError(file.string(), 0, "cannot be read");
+  const std::string text = readWholeFile(file, file.string(), kMaxPartBytes);
   try {
-    json whole = json::parse(in);
+    json whole = json::parse(text);
     Part part{whole, parseShard(whole.at("shard").get<std::string>()), {}};
     for (const json& battle : whole.at("battles")) part.results.push_back(battleFrom(battle));
     for (const char* key : kPartKeys) part.description.erase(key);

@@ -1,14 +1,13 @@
 #include "sim/simulator.h"
 
 #include <filesystem>
-#include <fstream>
 #include <ostream>
 
-#include "platform/data_error.h"
 #include "platform/data_tree.h"
+#include "platform/failure_message.h"
+#include "platform/whole_file.h"
 #include "sim/battle_plan.h"
 #include "sim/heat_map.h"
-#include "sim/output_file.h"
 #include "sim/parallel_battles.h"
 #include "sim/run_record.h"
 #include "sim/sim_battle.h"
@@ -21,16 +20,6 @@ namespace vx::sim {
 namespace {
 
 constexpr int kDone = 0, kFailed = 1, kRefused = 2;
-
-// Tried before any battle: a long run must not end in finding a file unwritable.
-bool canWrite(const std::string& path) {
-  if (path.empty()) return true;
-  const std::string probe = path + ".tmp";
-  const bool opened = std::ofstream(probe).is_open();
-  std::error_code ignored;
-  std::filesystem::remove(probe, ignored);
-  return opened;
-}
 
 // The shard's battles of the run's plan, fought options.jobs at a time, all
 // sharing one set of pictures; each one's line is written as it ends, in plan
@@ -87,8 +76,9 @@ int runSimulator(const std::vector<std::string>& args, std::ostream& out, std::o
     out << simUsageText();
     return kDone;
   }
+  // Tried before any battle: a long run must not end in finding a file unwritable.
   for (const std::string* file : {&options.jsonFile, &options.csvFile, &options.pngFile}) {
-    if (canWrite(*file)) continue;
+    if (file->empty() || canWriteFile(*file)) continue;
     err << "vexlor-sim: cannot write " << *file << '\n';
     return kFailed;
   }
@@ -98,8 +88,8 @@ int runSimulator(const std::vector<std::string>& args, std::ostream& out, std::o
                                                                                  options.mergeParts.end()))
                                  : fightRun(options, out);
     writeResults(record, options, out);
-  } catch (const DataError& error) {
-    err << "vexlor-sim: " << error.what() << '\n';
+  } catch (...) {
+    err << "vexlor-sim: " << currentFailure() << '\n';
     return kFailed;
   }
   return kDone;
