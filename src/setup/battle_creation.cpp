@@ -29,6 +29,8 @@ constexpr std::array<Offset, 9> kSideTwoPlaces = {{
     {500, 1}, {900, -301}, {900, 301}, {1300, -601}, {1300, 1}, {1300, 601}, {1700, -601}, {1700, 1}, {1700, 601},
 }};
 
+}  // namespace
+
 void readPanelLayout(TForm1& form) {
   TextReader in = TextReader::open(form.files, "\\data\\game\\interface\\panel.txt");
   for (int i = 1; i <= 8; ++i) {
@@ -36,6 +38,8 @@ void readPanelLayout(TForm1& form) {
     form.PanelLayout[i] = int(in.readLineInteger("panel layout value " + std::to_string(i)));
   }
 }
+
+namespace {
 
 void createShips(TForm1& form) {
   form.ShipCount = form.FleetTotal;

@@ -15,4 +15,7 @@ void vytvorlodezacnihru(TForm1& form);
 // of a run starts as the first did. HudMode is the player's for the whole run.
 void clearBattleState(TForm1& form);
 
+// PanelLayout from "panel.txt"; part of battle creation. Throws DataError.
+void readPanelLayout(TForm1& form);
+
 }  // namespace vx

@@ -9,6 +9,7 @@
 #include "sim/battle_plan.h"
 #include "sim/heat_map.h"
 #include "sim/output_file.h"
+#include "sim/resident_memory.h"
 #include "sim/run_record.h"
 #include "sim/sim_battle.h"
 #include "sim/sim_options.h"
@@ -47,7 +48,10 @@ RunRecord fightRun(const SimOptions& options, std::ostream& out) {
     result.sideTwoClass = p.sideTwoClass;
     out << battleLine(result) << std::endl;
     record.results.push_back(result);
+    // A leak shows as growth between the line after the first battles and the last.
+    if (int(record.results.size()) == options.memoryAfter) out << memoryLine(options.memoryAfter);
   }
+  if (options.memoryAfter > 0) out << memoryLine(int(record.results.size()));
   return record;
 }
 
