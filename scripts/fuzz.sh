@@ -4,7 +4,7 @@
 # fuzz tree is build-fuzz, or $VX_FUZZ_BUILD:
 #   cmake -S . -B build-fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVX_FUZZ=ON
 #   cmake --build build-fuzz -j2 --target fuzz
-# Seeds come from the fuzz tree's data tree and tests/fuzz/TARGET/; what the
+# Seeds come from a data tree and tests/fuzz/TARGET/; what the
 # fuzzer learns gathers in BUILD/fuzz-corpus/TARGET for the next run. A crash
 # is written into tests/fuzz/TARGET/, where every test tree replays it from
 # then on: commit it with the fix.
@@ -25,8 +25,10 @@ if [[ ! -x $binary ]]; then
 fi
 
 # Files of the data tree that make good first inputs; large pictures slow
-# every run, so only the small ones.
+# every run, so only the small ones. The fuzz tree need not generate one: the
+# optimised tree's will do.
 data=$build/data
+[[ -d $data ]] || data=build/data
 seed_files() {
   case $target in
     ship_definition) find "$data/game" -iname '*.dat' ;;
@@ -34,7 +36,7 @@ seed_files() {
     mount_table) find "$data/game/interface" -iname 'mounts.txt' ;;
     panel_layout) find "$data/game/interface" -iname 'panel.txt' ;;
     bmp) find "$data" -iname '*.bmp' -size -24k ;;
-    jpeg) find "$data" -iname '*.jpg' -size -64k ;;
+    jpeg) find "$data" -iname '*.jpg' -size -16k ;;
     scenario) find "$data/scenarios" -iname '*.dat' ;;
   esac
 }
@@ -45,6 +47,8 @@ if [[ -d $data ]]; then seed_files | while IFS= read -r file; do cp "$file" "$se
 
 options=(-max_total_time="$seconds" -timeout=25 -print_final_stats=1 -artifact_prefix="$inputs/")
 [[ -f tests/fuzz/$target.dict ]] && options+=(-dict="tests/fuzz/$target.dict")
+# The targets write every input to a scratch file: memory is ten times quicker than disk.
+if [[ -d /dev/shm && -w /dev/shm ]]; then export TMPDIR=/dev/shm; fi
 # The same sanitizer settings as the test command's sanitizer tree.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan-suppressions.txt}
