@@ -10,6 +10,7 @@ packages=(
   build-essential cmake pkg-config python3 ccache
   libsdl2-dev libsdl2-mixer-dev libcairo2-dev libfontconfig-dev libfreetype-dev libjpeg-dev
   libgtest-dev libbenchmark-dev nlohmann-json3-dev
+  clang libclang-rt-dev  # the fuzz tree: clang with libFuzzer and the sanitizer runtimes
   fonts-dejavu-core fonts-dejavu-extra
 )
 

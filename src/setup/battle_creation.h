@@ -20,4 +20,7 @@ Array1<int, 8> readPanelLayout(TextReader in);
 // of a run starts as the first did. HudMode is the player's for the whole run.
 void clearBattleState(TForm1& form);
 
+// PanelLayout from "panel.txt"; part of battle creation. Throws DataError.
+void readPanelLayout(TForm1& form);
+
 }  // namespace vx

@@ -42,6 +42,10 @@ TEST(SimOptions, DefaultsAndEveryOption) {
          o.jsonFile = "out.json";
        })},
       {{"--help"}, options([](SimOptions& o) { o.help = true; })},  // needs no battle
+      {{"--battle", "1/2", "--memory-after", "10"}, options([](SimOptions& o) {
+         o.fleets = {{1}, {2}};
+         o.memoryAfter = 10;
+       })},
       {{"--matrix", "3,42", "--budget", "50000", "--csv", "m.csv", "--png", "m.png"}, options([](SimOptions& o) {
          o.matrixClasses = {3, 42};
          o.budget = 50000;

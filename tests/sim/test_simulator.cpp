@@ -56,6 +56,17 @@ TEST(Simulator, ReportsEveryBattleAndWritesTheSameAsJson) {
   EXPECT_EQ(json["sideTwo"], nlohmann::json::array({42}));
 }
 
+TEST(Simulator, ShowsResidentMemoryAfterTheAskedBattleAndAfterTheLast) {
+  const Finished run = simulate({"--battle", "3/42", "--battles", "3", "--ticks-max", "2", "--memory-after", "1"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::size_t first = run.out.find("resident memory after 1 battles: ");
+  const std::size_t last = run.out.find("resident memory after 3 battles: ");
+  ASSERT_NE(first, std::string::npos) << run.out;
+  ASSERT_NE(last, std::string::npos) << run.out;
+  EXPECT_LT(first, run.out.find("seed 2:"));
+  EXPECT_EQ(run.out.find(" 0 kB"), std::string::npos) << run.out;
+}
+
 TEST(Simulator, AnUnwritableJsonFileStopsTheRunBeforeAnyBattle) {
   const testing::TempDir dir;
   const std::string file = (dir.path() / "missing" / "result.json").string();

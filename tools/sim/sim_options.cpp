@@ -44,6 +44,7 @@ const ValueOption<SimOptions> kValueOptions[] = {
     wholeNumber("--seed", &SimOptions::seed, 0, 4294967295LL),
     wholeNumber("--ticks-max", &SimOptions::ticksMax, 1, 1000000000),
     wholeNumber("--effects", &SimOptions::effectsLevel, 0, 3),
+    wholeNumber("--memory-after", &SimOptions::memoryAfter, 1, 1000000),
     fileName("--json", &SimOptions::jsonFile),
     {"--matrix", [](SimOptions& o, const std::string& n, const std::string& v) { o.matrixClasses = parseClasses(n, v); }},
     wholeNumber("--budget", &SimOptions::budget, 1, 100000000),
@@ -103,6 +104,7 @@ SimOptions parseSimOptions(const std::vector<std::string>& args) {
 const char* simUsageText() {
   return "usage: vexlor-sim --battle A,B/C,D | --scenario NAME [--battles N] [--seed S] [--ticks-max T]\n"
          "                  [--effects 0..3] [--draw] [--captains] [--shard K/N] [--jobs J] [--json FILE]\n"
+         "                  [--memory-after N]\n"
          "       vexlor-sim --matrix CODES|all --budget P [--battles N] [--captains] [--shard K/N]\n"
          "                  [--jobs J] [--seed S] [--ticks-max T] [--json FILE] [--csv FILE] [--png FILE]\n"
          "       vexlor-sim --merge PARTS.json... --json OUT [--csv FILE] [--png FILE]\n"

@@ -28,6 +28,7 @@ struct SimOptions {
   std::vector<int> matrixClasses;  // --matrix: each pairing of these classes; empty: a series
   int budget = 0;                  // --budget: prestige each matrix fleet is bought up to
   Shard shard;
+  int memoryAfter = 0;  // --memory-after N: resident memory after battle N and after the last; 0: not shown
   std::string csvFile, pngFile;        // the matrix's win rates and heat map
   std::vector<std::string> mergeParts; // --merge: part results to combine, no battles fought
   int jobs = 0;                        // --jobs: battles fought at once; 0: one for every core

@@ -9,6 +9,7 @@
 #include "sim/battle_plan.h"
 #include "sim/heat_map.h"
 #include "sim/parallel_battles.h"
+#include "sim/resident_memory.h"
 #include "sim/run_record.h"
 #include "sim/sim_battle.h"
 #include "sim/sim_options.h"
@@ -39,9 +40,15 @@ RunRecord fightRun(const SimOptions& options, std::ostream& out) {
     result.sideTwoClass = p.sideTwoClass;
     return result;
   };
-  const BattleEnded ended = [&out](const BattleResult& result) { out << battleLine(result) << std::endl; };
+  int endedCount = 0;
+  const BattleEnded ended = [&](const BattleResult& result) {
+    out << battleLine(result) << std::endl;
+    // A leak shows as growth between the line after the first battles and the last.
+    if (++endedCount == options.memoryAfter) out << memoryLine(options.memoryAfter);
+  };
   const int jobs = options.jobs > 0 ? options.jobs : everyCore();
   record.results = fightInParallel(shardOf(plan, options.shard), jobs, fight, ended);
+  if (options.memoryAfter > 0) out << memoryLine(int(record.results.size()));
   return record;
 }
 

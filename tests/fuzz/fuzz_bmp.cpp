@@ -1,0 +1,10 @@
+// BMP pictures.
+#include "fuzz_support.h"
+#include "platform/picture_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const vx::fuzz::ScratchFolder folder;
+  const std::filesystem::path file = folder.write("fuzz.bmp", vx::fuzz::asText(data, size));
+  vx::fuzz::expectRefusalAtMost([&] { vx::loadBmp(file); });
+  return 0;
+}

@@ -1,0 +1,6 @@
+// The lasting prestige and its check value.
+#include "fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  return vx::fuzz::readProfileFile(vx::ProfileFile::Prestige, data, size);
+}
