@@ -18,7 +18,8 @@ constexpr int kJudgedFrame = kWarmUpFrames + (kTrialFrames - kWarmUpFrames) / 4;
 using PresenterMaker = std::unique_ptr<Presenter> (*)(SDL_Window*);
 // The window surface first: it is ready at once, so the first frame is not kept
 // waiting for a renderer to start.
-constexpr PresenterMaker kCandidates[] = {makeSurfacePresenter, makeTexturePresenter};
+constexpr PresenterMaker kCandidates[] = {makeSurfacePresenter, makeViewOnlySurfacePresenter,
+                                          makeTexturePresenter};
 
 struct Trial {
   std::size_t candidate;

@@ -28,8 +28,10 @@ class Presenter {
 
 [[noreturn]] void failSdl(const std::string& what);
 
-// Our conversion into the window surface; works on every machine.
+// Our conversion into the window surface; works on every machine. The first
+// sends the whole window each frame, the second only the letterboxed view.
 std::unique_ptr<Presenter> makeSurfacePresenter(SDL_Window* window);
+std::unique_ptr<Presenter> makeViewOnlySurfacePresenter(SDL_Window* window);
 // A texture scaled by an accelerated renderer; nullptr where there is none.
 std::unique_ptr<Presenter> makeTexturePresenter(SDL_Window* window);
 // Shows the first frames through each way in turn, then keeps the quicker

@@ -24,11 +24,12 @@ bool sameRect(const Rect& a, const Rect& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
-// Converts and scales into the window surface and sends the server only the
-// letterboxed view; the black bars are painted and sent once per window size.
+// Converts and scales into the window surface; the black bars are painted
+// once per window size. Sending the server only the letterboxed view saves it
+// the bars, but some servers copy a whole window faster than a part of one.
 class SurfacePresenter final : public Presenter {
  public:
-  explicit SurfacePresenter(SDL_Window* window) : window_(window) {}
+  SurfacePresenter(SDL_Window* window, bool sendViewOnly) : window_(window), sendViewOnly_(sendViewOnly) {}
 
   void present(const Bitmap& surface) override;
   void windowChanged() override { window_surface_ = nullptr; }
@@ -36,19 +37,22 @@ class SurfacePresenter final : public Presenter {
     if (window_surface_ != nullptr) SDL_UpdateWindowSurface(window_);
   }
   const Letterbox& letterbox() const override { return letterbox_; }
-  std::string name() const override { return "the window surface"; }
+  std::string name() const override {
+    return sendViewOnly_ ? "the window surface, view only" : "the window surface, whole window";
+  }
 
  private:
   SDL_Surface* target();
   void fillBars(SDL_Surface* target);
 
   SDL_Window* window_;
+  bool sendViewOnly_;
   SDL_Surface* window_surface_ = nullptr;  // owned by the window; re-fetched after a change
   // Drawn into when the window surface takes other pixels, then blitted.
   std::unique_ptr<SDL_Surface, SurfaceDeleter> staging_;
   ScaledBlit blit_;
   Letterbox letterbox_;
-  bool wholeWindowDue_ = true;  // the bars still have to be painted and sent
+  bool barsDue_ = true;  // the bars still have to be painted
 };
 
 SDL_Surface* SurfacePresenter::target() {
@@ -63,7 +67,7 @@ SDL_Surface* SurfacePresenter::target() {
     }
     const SDL_PixelFormat& format = staging_ ? *staging_->format : *window_surface_->format;
     blit_.setFormat(format.Rshift, format.Gshift, format.Bshift, format.Amask);
-    wholeWindowDue_ = true;
+    barsDue_ = true;
   }
   return staging_ ? staging_.get() : window_surface_;
 }
@@ -86,31 +90,36 @@ void SurfacePresenter::present(const Bitmap& surface) {
   if (surface.empty()) return;
   SDL_Surface* into = target();
   const Letterbox fitted = Letterbox::fit(surface.width(), surface.height(), into->w, into->h);
-  if (!sameRect(fitted.view, letterbox_.view)) wholeWindowDue_ = true;  // a new back-surface size moves the bars
+  if (!sameRect(fitted.view, letterbox_.view)) barsDue_ = true;  // a new back-surface size moves the bars
   letterbox_ = fitted;
 
   if (SDL_MUSTLOCK(into)) SDL_LockSurface(into);
   blit_.draw(surface, static_cast<std::uint32_t*>(into->pixels), into->pitch / 4, letterbox_.view);
   if (SDL_MUSTLOCK(into)) SDL_UnlockSurface(into);
-  if (wholeWindowDue_) fillBars(into);
+  const bool sendWhole = barsDue_ || !sendViewOnly_;
+  if (barsDue_) fillBars(into);
+  barsDue_ = false;
 
   const SDL_Rect view = toSdl(letterbox_.view);
   if (staging_) {
     SDL_Rect place = view;
-    SDL_BlitSurface(into, wholeWindowDue_ ? nullptr : &view, window_surface_, wholeWindowDue_ ? nullptr : &place);
+    SDL_BlitSurface(into, sendWhole ? nullptr : &view, window_surface_, sendWhole ? nullptr : &place);
   }
-  if (wholeWindowDue_) {
+  if (sendWhole) {
     SDL_UpdateWindowSurface(window_);
   } else {
     SDL_UpdateWindowSurfaceRects(window_, &view, 1);
   }
-  wholeWindowDue_ = false;
 }
 
 }  // namespace
 
 std::unique_ptr<Presenter> makeSurfacePresenter(SDL_Window* window) {
-  return std::make_unique<SurfacePresenter>(window);
+  return std::make_unique<SurfacePresenter>(window, false);
+}
+
+std::unique_ptr<Presenter> makeViewOnlySurfacePresenter(SDL_Window* window) {
+  return std::make_unique<SurfacePresenter>(window, true);
 }
 
 }  // namespace vx
