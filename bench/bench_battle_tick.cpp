@@ -1,7 +1,9 @@
 // The cost of one battle tick with ten ships, with and without the picture.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "frontend/fleet_setup.h"
 #include "hud/status_panel.h"
@@ -17,10 +19,12 @@ namespace vx {
 namespace {
 
 struct TenShipBattle {
-  std::unique_ptr<Backend> backend = makeHeadlessBackend({});
-  TForm1 form{*backend, DataTree(executableDirectory()), DataTree(userDataRoot(executableDirectory())), 7u};
+  std::unique_ptr<Backend> backend;
+  TForm1 form;
 
-  TenShipBattle() {
+  explicit TenShipBattle(std::unique_ptr<Backend> shownOn = makeHeadlessBackend({}))
+      : backend(std::move(shownOn)),
+        form{*backend, DataTree(executableDirectory()), DataTree(userDataRoot(executableDirectory())), 7u} {
     loadFormComponents(form);
     FormCreate(form);
     form.EffectsLevel = 3;
@@ -105,6 +109,42 @@ void BattleTickAllWeaponsFiring(benchmark::State& state) {
   }
 }
 BENCHMARK(BattleTickAllWeaponsFiring)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The first frames in a window try each way of showing them; timing starts
+// after the choice.
+void settlePresenting(TenShipBattle& battle) {
+  for (int i = 0; i < 40; ++i) TimerTimer(battle.form);
+}
+
+// The drawn tick shown in a real window, present included: full screen on
+// the desktop, then the 1024 x 768 window. Needs a display (DISPLAY set).
+void BattleTickInWindow(benchmark::State& state) {
+  if (std::getenv("DISPLAY") == nullptr) {
+    state.SkipWithError("no display");
+    return;
+  }
+  TenShipBattle battle(makeSdlBackend({.windowed = state.range(0) == 1}));
+  settlePresenting(battle);
+  for (auto _ : state) {
+    battle.keepSmoking();
+    TimerTimer(battle.form);
+  }
+  state.SetLabel(state.range(0) == 1 ? "1024x768 window" : "full screen");
+}
+BENCHMARK(BattleTickInWindow)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// Only the present: the same finished battle frame shown again and again.
+void PresentInWindow(benchmark::State& state) {
+  if (std::getenv("DISPLAY") == nullptr) {
+    state.SkipWithError("no display");
+    return;
+  }
+  TenShipBattle battle(makeSdlBackend({.windowed = state.range(0) == 1}));
+  settlePresenting(battle);
+  for (auto _ : state) battle.backend->present(battle.form.Draw.surface());
+  state.SetLabel(state.range(0) == 1 ? "1024x768 window" : "full screen");
+}
+BENCHMARK(PresentInWindow)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The status panel on its own, over a frame the battle has drawn.
 void StatusPanelAlone(benchmark::State& state) {

@@ -3,6 +3,7 @@
 // RGB565 values, the colour key, and clipped rectangle fills.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/bitmap.h"
 
@@ -31,13 +32,31 @@ constexpr Rgb565 blend565(Rgb565 src, Rgb565 dst, int opacity) {
   return pack565((v + ((v >> 8) & lanes(0x1FFF))) >> 8);
 }
 
-// How a source pixel lands on the destination pixel below it.
+// Eight pixels side by side: the rules below also work on whole runs, eight
+// pixels per instruction where the scalar form spends dozens on one.
+using Pixels8 = Rgb565 __attribute__((vector_size(16)));
+
+// blend565 on eight pixels at once, each channel in its own 16-bit lane
+// (a channel times 255 plus rounding stays below 2^14). Bit for bit the same.
+inline Pixels8 blend565(Pixels8 src, Pixels8 dst, int opacity) {
+  const Rgb565 take = Rgb565(opacity), keep = Rgb565(255 - opacity);
+  const auto channel = [&](Pixels8 s, Pixels8 d) {
+    const Pixels8 v = s * take + d * keep + 128;
+    return (v + (v >> 8)) >> 8;
+  };
+  return channel(src >> 11, dst >> 11) << 11 | channel((src >> 5) & 63, (dst >> 5) & 63) << 5 |
+         channel(src & 31, dst & 31);
+}
+
+// How a source pixel (or eight) lands on the destination below it.
 struct CopyRule {
-  Rgb565 operator()(Rgb565 src, Rgb565) const { return src; }
+  template <class P>
+  P operator()(P src, P) const { return src; }
 };
 struct BlendRule {
   int opacity;
-  Rgb565 operator()(Rgb565 src, Rgb565 dst) const { return blend565(src, dst, opacity); }
+  template <class P>
+  P operator()(P src, P dst) const { return blend565(src, dst, opacity); }
 };
 // Pixels of the key colour leave the destination untouched.
 template <class Rule>
@@ -45,7 +64,25 @@ struct KeyedRule {
   Rgb565 key;
   Rule rule;
   Rgb565 operator()(Rgb565 src, Rgb565 dst) const { return src == key ? dst : rule(src, dst); }
+  Pixels8 operator()(Pixels8 src, Pixels8 dst) const {
+    const Pixels8 isKey = Pixels8(src == key);
+    return (dst & isKey) | (rule(src, dst) & ~isKey);
+  }
 };
+
+// out[i] = rule(in[i], out[i]) along a run; `in` and `out` do not overlap.
+template <class Rule>
+void applyRun(Rgb565* out, const Rgb565* in, int count, Rule rule) {
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    Pixels8 src, dst;
+    std::memcpy(&src, in + i, sizeof src);
+    std::memcpy(&dst, out + i, sizeof dst);
+    const Pixels8 result = rule(src, dst);
+    std::memcpy(out + i, &result, sizeof result);
+  }
+  for (; i < count; ++i) out[i] = rule(in[i], out[i]);
+}
 
 struct BlitStyle {
   bool keyed = false;

@@ -1,6 +1,7 @@
 #include "platform/sprite_blit.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -13,6 +14,7 @@ namespace {
 using Fixed = std::int64_t;
 constexpr int kFractionBits = 16;
 constexpr double kOne = double(Fixed(1) << kFractionBits);
+constexpr int kSampledRun = 256;
 
 Fixed toFixed(double value) { return std::llround(value * kOne); }
 int toPixel(double value) { return int(std::clamp(value, -1e9, 1e9)); }
@@ -55,9 +57,8 @@ void scaledRows(Bitmap& dest, const Rect& to, const Bitmap& src, const Rect& fro
     const auto sy = SampleStepper(std::int64_t(y) - to.top, from.height(), toHeight).index();
     const Rgb565* in = src.row(from.top + int(sy)) + from.left;
     Rgb565* out = dest.row(y) + clip.left;
-    if (from.width() == toWidth) {  // unscaled: a straight run the compiler can vectorise
-      in += clip.left - to.left;
-      for (int i = 0; i < count; ++i) out[i] = rule(in[i], out[i]);
+    if (from.width() == toWidth) {  // unscaled: a straight run
+      applyRun(out, in + (clip.left - to.left), count, rule);
     } else {
       SampleStepper sx(std::int64_t(clip.left) - to.left, from.width(), toWidth);
       for (int i = 0; i < count; ++i, sx.advance()) out[i] = rule(in[sx.index()], out[i]);
@@ -108,11 +109,27 @@ class SourceAxis {
   Fixed perColumn_, perRow_, limit_;
 };
 
+struct Turn {
+  double c, s;
+};
+
+// Cosine and sine of each of the 256 angles, worked out once rather than per picture.
+const Turn& turnOf(int angle) {
+  static const std::array<Turn, 256> kTurns = [] {
+    std::array<Turn, 256> turns;
+    for (int step = 0; step < 256; ++step) {
+      const double turn = step * (2 * std::numbers::pi / 256);
+      turns[std::size_t(step)] = {std::cos(turn), std::sin(turn)};
+    }
+    return turns;
+  }();
+  return kTurns[std::size_t(angle & 255)];
+}
+
 template <class Rule>
 void turnedRows(Bitmap& dest, const TurnedPlacement& at, const Bitmap& src, const Rect& from,
                 Rule rule) {
-  const double turn = (at.angle & 255) * (2 * std::numbers::pi / 256);
-  const double c = std::cos(turn), s = std::sin(turn);
+  const auto [c, s] = turnOf(at.angle);
   // The continuous centre: for odd sizes it lies mid-pixel, like the unturned picture.
   const double centreX = at.centreX - at.width / 2 + at.width / 2.0;
   const double centreY = at.centreY - at.height / 2 + at.height / 2.0;
@@ -143,8 +160,14 @@ void turnedRows(Bitmap& dest, const TurnedPlacement& at, const Bitmap& src, cons
     v.narrow(first, last);
     Rgb565* out = dest.row(y) + box.left;
     Fixed su = u.at(first), sv = v.at(first);
-    for (int i = first; i < last; ++i, su += du, sv += dv)
-      out[i] = rule(cell[(sv >> kFractionBits) * stride + (su >> kFractionBits)], out[i]);
+    // Sampled a stretch at a time, then drawn as a straight run.
+    Rgb565 sampled[kSampledRun];
+    for (int i = first; i < last; i += kSampledRun) {
+      const int count = std::min(kSampledRun, last - i);
+      for (int k = 0; k < count; ++k, su += du, sv += dv)
+        sampled[k] = cell[(sv >> kFractionBits) * stride + (su >> kFractionBits)];
+      applyRun(out + i, sampled, count, rule);
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -227,6 +228,26 @@ TEST(PixelBlend, MatchesTheRoundedFormulaForEveryChannelValue) {
         ASSERT_EQ(blended, Rgb565(expectedRed << 11 | expected << 5 | expectedBlue))
             << "opacity " << opacity << " src " << src << " dst " << dst;
       }
+}
+
+TEST(PixelBlend, RunsOfEightDrawAsPixelByPixel) {
+  // Random pixels with the key colour sprinkled in, over a run long enough for
+  // both the eight-at-a-time part and the leftover pixels.
+  std::mt19937 random(91);
+  std::vector<Rgb565> src(37), dst(37);
+  for (std::size_t i = 0; i < src.size(); ++i) {
+    src[i] = i % 5 == 0 ? kGrey : Rgb565(random());
+    dst[i] = Rgb565(random());
+  }
+  for (const BlitStyle& style : {BlitStyle{false, 0, 255}, BlitStyle{true, kGrey, 255},
+                                 BlitStyle{false, 0, 77}, BlitStyle{true, kGrey, 200}}) {
+    withPixelRule(style, [&](auto rule) {
+      std::vector<Rgb565> run = dst, expected = dst;
+      applyRun(run.data(), src.data(), int(run.size()), rule);
+      for (std::size_t i = 0; i < expected.size(); ++i) expected[i] = rule(src[i], expected[i]);
+      EXPECT_EQ(run, expected) << "keyed " << style.keyed << ", opacity " << style.opacity;
+    });
+  }
 }
 
 TEST(ImageList, AddsFreshItemsAndRefusesBadIndices) {

@@ -9,10 +9,11 @@
 #include "platform/backend.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_keys.h"
-#include "platform/sdl/sdl_letterbox.h"
-#include "platform/sdl/sdl_scaled_blit.h"
+#include "platform/sdl/sdl_presenter.h"
 
 namespace vx {
+
+void failSdl(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
 namespace {
 
@@ -20,10 +21,6 @@ constexpr int kWindowWidth = 1024;
 constexpr int kWindowHeight = 768;
 constexpr int kWheelNotch = 120;           // one notch, as Windows counts it
 constexpr std::uint64_t kWaitSliceMs = 5;  // longest stretch without looking at events
-
-[[noreturn]] void failSdl(const std::string& what) {
-  throw std::runtime_error(what + ": " + SDL_GetError());
-}
 
 // SDL for as long as the backend lives.
 struct SdlVideo {
@@ -40,10 +37,6 @@ struct SdlVideo {
 
 struct WindowDeleter {
   void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
-};
-
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 };
 
 std::unique_ptr<SDL_Window, WindowDeleter> openWindow(const WindowOptions& options) {
@@ -72,17 +65,10 @@ std::optional<MouseButton> mouseButton(Uint8 button) {
   }
 }
 
-// The blit writes 32-bit pixels with a whole byte per colour.
-bool takesOurPixels(const SDL_PixelFormat& format) {
-  const auto isByte = [](Uint32 mask, Uint8 shift) { return mask >> shift == 0xFF; };
-  return format.BytesPerPixel == 4 && isByte(format.Rmask, format.Rshift) &&
-         isByte(format.Gmask, format.Gshift) && isByte(format.Bmask, format.Bshift);
-}
-
 class SdlBackend final : public Backend {
  public:
   explicit SdlBackend(const WindowOptions& options)
-      : window_(openWindow(options)), audio_(makeSdlAudioDevice()) {
+      : window_(openWindow(options)), presenter_(makeMeasuringPresenter(window_.get())), audio_(makeSdlAudioDevice()) {
     SDL_StartTextInput();
   }
 
@@ -91,7 +77,7 @@ class SdlBackend final : public Backend {
     while (SDL_PollEvent(&event)) handle(event, input, sink);
   }
 
-  void present(const Bitmap& surface) override;
+  void present(const Bitmap& surface) override { presenter_->present(surface); }
 
   std::uint64_t nowMs() override { return SDL_GetTicks64(); }
 
@@ -114,17 +100,11 @@ class SdlBackend final : public Backend {
   void handle(const SDL_Event& event, InputState& input, InputSink& sink);
   void handleWindowEvent(const SDL_WindowEvent& event, InputState& input);
   void moveMouse(int windowX, int windowY, InputSink& sink);
-  SDL_Surface* windowSurface();
-  void fillBars(SDL_Surface* target);
 
   SdlVideo video_;
   std::unique_ptr<SDL_Window, WindowDeleter> window_;
+  std::unique_ptr<Presenter> presenter_;
   std::unique_ptr<AudioDevice> audio_;
-  SDL_Surface* surface_ = nullptr;  // owned by the window; re-fetched after a resize
-  // Drawn into when the window surface takes other pixels, then blitted.
-  std::unique_ptr<SDL_Surface, SurfaceDeleter> staging_;
-  ScaledBlit blit_;
-  Letterbox letterbox_ = Letterbox::fit(kWindowWidth, kWindowHeight, kWindowWidth, kWindowHeight);
   std::pair<int, int> mouse_{-1, -1};
   bool active_ = true;
   bool quit_ = false;
@@ -182,10 +162,10 @@ void SdlBackend::handleWindowEvent(const SDL_WindowEvent& event, InputState& inp
       input.releaseAll();  // their key-up events go to another window
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-      surface_ = nullptr;
+      presenter_->windowChanged();
       break;
     case SDL_WINDOWEVENT_EXPOSED:
-      if (surface_ != nullptr) SDL_UpdateWindowSurface(window_.get());
+      presenter_->showAgain();
       break;
     default:
       break;
@@ -193,57 +173,10 @@ void SdlBackend::handleWindowEvent(const SDL_WindowEvent& event, InputState& inp
 }
 
 void SdlBackend::moveMouse(int windowX, int windowY, InputSink& sink) {
-  const std::pair<int, int> point = letterbox_.toSurface(windowX, windowY);
+  const std::pair<int, int> point = presenter_->letterbox().toSurface(windowX, windowY);
   if (point == mouse_) return;
   mouse_ = point;
   sink.mouseMove(point.first, point.second);
-}
-
-SDL_Surface* SdlBackend::windowSurface() {
-  if (surface_ != nullptr) return surface_;
-  surface_ = SDL_GetWindowSurface(window_.get());
-  if (surface_ == nullptr) failSdl("cannot draw into the window");
-  SDL_Surface* target = surface_;
-  staging_.reset();
-  if (!takesOurPixels(*surface_->format)) {
-    staging_.reset(
-        SDL_CreateRGBSurfaceWithFormat(0, surface_->w, surface_->h, 32, SDL_PIXELFORMAT_RGB888));
-    if (!staging_) failSdl("cannot draw into the window");
-    target = staging_.get();
-  }
-  const SDL_PixelFormat& format = *target->format;
-  blit_.setFormat(format.Rshift, format.Gshift, format.Bshift, format.Amask);
-  return surface_;
-}
-
-void SdlBackend::fillBars(SDL_Surface* target) {
-  const Rect& view = letterbox_.view;
-  const SDL_Rect bars[] = {
-      {0, 0, target->w, view.top},
-      {0, view.bottom, target->w, target->h - view.bottom},
-      {0, view.top, view.left, view.height()},
-      {view.right, view.top, target->w - view.right, view.height()},
-  };
-  const Uint32 black = SDL_MapRGB(target->format, 0, 0, 0);
-  for (const SDL_Rect& bar : bars) {
-    if (bar.w > 0 && bar.h > 0) SDL_FillRect(target, &bar, black);
-  }
-}
-
-void SdlBackend::present(const Bitmap& surface) {
-  if (surface.empty()) return;
-  SDL_Surface* window = windowSurface();
-  SDL_Surface* target = staging_ ? staging_.get() : window;
-  letterbox_ = Letterbox::fit(surface.width(), surface.height(), target->w, target->h);
-
-  if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
-  blit_.draw(surface, static_cast<std::uint32_t*>(target->pixels), target->pitch / 4,
-             letterbox_.view);
-  if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
-  fillBars(target);  // cheap, and always right after a resize or a mode switch
-
-  if (staging_) SDL_BlitSurface(target, nullptr, window, nullptr);
-  SDL_UpdateWindowSurface(window_.get());
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // Shows an RGB565 surface in 32-bit window pixels: our own conversion and
 // nearest-neighbour scaling, several times faster than SDL's software
 // renderer scaling a 565 texture.
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -20,14 +19,12 @@ class ScaledBlit {
 
  private:
   void mapSizes(int sourceWidth, int sourceHeight, int width, int height);
-  void convertRow(const Rgb565* source, int width);
 
-  std::array<std::uint32_t, 32> red_{};
-  std::array<std::uint32_t, 64> green_{};
-  std::array<std::uint32_t, 32> blue_{};
-  std::vector<int> sourceColumn_;         // by target column
-  std::vector<int> sourceRow_;            // by target row
-  std::vector<std::uint32_t> converted_;  // one source row in target pixels
+  // Every 565 value's target pixel: one look-up a pixel, the table (256 KiB)
+  // stays in the cache.
+  std::vector<std::uint32_t> pixelOf_;
+  std::vector<int> sourceColumn_;  // by target column
+  std::vector<int> sourceRow_;     // by target row
   int mappedSourceWidth_ = 0;
   int mappedSourceHeight_ = 0;
 };
