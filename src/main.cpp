@@ -1,11 +1,11 @@
 // vexlor: the game. See --help for the options.
 #include <cstdio>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/data_error.h"
 #include "shell/command_line.h"
 #include "shell/program.h"
 
@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     backend = options.headless
                   ? vx::makeHeadlessBackend({options.scriptFile, options.framesDir, options.frameEvery})
                   : vx::makeSdlBackend({options.windowed, "Vexlor : Grimtide 2"});
-  } catch (const vx::DataError& error) {
+  } catch (const std::runtime_error& error) {  // a bad script, no display, no video
     std::fprintf(stderr, "vexlor: %s\n", error.what());
     return 2;
   }

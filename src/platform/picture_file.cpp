@@ -47,9 +47,15 @@ bool writePng(const Bitmap& bitmap, const std::filesystem::path& file) {
       out[x] = std::uint32_t(red565(in[x]) << 16 | green565(in[x]) << 8 | blue565(in[x]));
   }
   cairo_surface_mark_dirty(surface);
-  const bool written = cairo_surface_write_to_png(surface, file.c_str()) == CAIRO_STATUS_SUCCESS;
+  // Through a temporary file, so a reader never sees half a picture.
+  std::filesystem::path temporary = file;
+  temporary += ".tmp";
+  std::error_code ec;
+  const bool written = cairo_surface_write_to_png(surface, temporary.c_str()) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(surface);
-  return written;
+  if (written) std::filesystem::rename(temporary, file, ec);
+  if (!written || ec) std::filesystem::remove(temporary, ec);
+  return written && !ec;
 }
 
 }  // namespace vx

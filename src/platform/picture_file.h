@@ -12,7 +12,8 @@ Bitmap loadPicture(const std::filesystem::path& file);
 Bitmap loadBmp(const std::filesystem::path& file);
 Bitmap loadJpeg(const std::filesystem::path& file);
 
-// Writes the bitmap as a 24-bit PNG; returns false when the file cannot be written.
+// Writes the bitmap as a 24-bit PNG, atomically; returns false when the file
+// cannot be written.
 bool writePng(const Bitmap& bitmap, const std::filesystem::path& file);
 
 }  // namespace vx

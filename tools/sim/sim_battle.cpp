@@ -15,7 +15,8 @@ namespace vx::sim {
 
 SimBattle::SimBattle(const SimOptions& options, const Fleets& fleets, std::uint32_t seed)
     : backend_(makeHeadlessBackend({})),
-      form_(*backend_, DataTree(executableDirectory()), DataTree(userDataRoot(executableDirectory())), seed) {
+      form_(*backend_, DataTree(programDataRoot(executableDirectory())),
+            DataTree(userDataRoot(executableDirectory())), seed) {
   loadFormComponents(form_);
   form_.Draw.setDrawingEnabled(options.draw);
   FormCreate(form_);

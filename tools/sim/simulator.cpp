@@ -34,7 +34,7 @@ bool canWrite(const std::string& path) {
 // The shard's battles of the run's plan; each one's line is written as it
 // ends, so a long run shows its progress.
 RunRecord fightRun(const SimOptions& options, std::ostream& out) {
-  const DataTree files(executableDirectory());
+  const DataTree files(programDataRoot(executableDirectory()));
   RunRecord record;
   if (options.matrix()) record.classes = readMatrixClasses(files, options.matrixClasses);
   const std::vector<PlannedBattle> plan = planRun(options, record.classes);

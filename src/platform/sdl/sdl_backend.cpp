@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "platform/backend.h"
 #include "platform/sdl/sdl_audio.h"
@@ -25,6 +26,17 @@ constexpr std::uint64_t kWaitSliceMs = 5;  // longest stretch without looking at
   throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
+// Without an X or Wayland session SDL falls back to drivers that draw
+// nowhere; the game would then run unseen until killed.
+bool showsNothing(const char* driver) {
+  return driver != nullptr && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+}
+
+bool driverChosenByUser() {
+  const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+  return chosen != nullptr && *chosen != '\0';
+}
+
 // SDL for as long as the backend lives.
 struct SdlVideo {
   SdlVideo() {
@@ -32,6 +44,10 @@ struct SdlVideo {
     // which makes every update several times slower.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) failSdl("cannot start the video");
+    if (showsNothing(SDL_GetCurrentVideoDriver()) && !driverChosenByUser()) {
+      SDL_Quit();
+      throw std::runtime_error("no display found; --headless runs the game without one");
+    }
   }
   ~SdlVideo() { SDL_Quit(); }
   SdlVideo(const SdlVideo&) = delete;
@@ -46,11 +62,18 @@ struct SurfaceDeleter {
   void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 };
 
+// Full screen starts out covering the desktop: without a window manager to
+// honour the full-screen request the window would keep its windowed size.
+void coverDesktop(SDL_Window* window) {
+  SDL_Rect desktop;
+  if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &desktop) != 0) return;
+  SDL_SetWindowPosition(window, desktop.x, desktop.y);
+  SDL_SetWindowSize(window, desktop.w, desktop.h);
+}
+
 std::unique_ptr<SDL_Window, WindowDeleter> openWindow(const WindowOptions& options) {
   SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth, kWindowHeight};
   SDL_Rect desktop;
-  // Full screen starts out covering the desktop: without a window manager to
-  // honour the full-screen request the window would keep its first size.
   if (!options.windowed && SDL_GetDisplayBounds(0, &desktop) == 0) place = desktop;
   const Uint32 mode = options.windowed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_Window* window =
@@ -114,6 +137,8 @@ class SdlBackend final : public Backend {
   void handle(const SDL_Event& event, InputState& input, InputSink& sink);
   void handleWindowEvent(const SDL_WindowEvent& event, InputState& input);
   void moveMouse(int windowX, int windowY, InputSink& sink);
+  // F11, on any screen: the letter-boxed desktop full screen or a resizable window.
+  void toggleFullScreen();
   SDL_Surface* windowSurface();
   void fillBars(SDL_Surface* target);
 
@@ -126,6 +151,7 @@ class SdlBackend final : public Backend {
   ScaledBlit blit_;
   Letterbox letterbox_ = Letterbox::fit(kWindowWidth, kWindowHeight, kWindowWidth, kWindowHeight);
   std::pair<int, int> mouse_{-1, -1};
+  SDL_Rect windowedPlace_{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth, kWindowHeight};
   bool active_ = true;
   bool quit_ = false;
 };
@@ -140,6 +166,8 @@ void SdlBackend::handle(const SDL_Event& event, InputState& input, InputSink& si
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
+      if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_F11 && !event.key.repeat)
+        toggleFullScreen();
       if (const std::optional<Key> key = keyFromScancode(event.key.keysym.scancode)) {
         input.setKey(*key, event.type == SDL_KEYDOWN);
       }
@@ -190,6 +218,22 @@ void SdlBackend::handleWindowEvent(const SDL_WindowEvent& event, InputState& inp
     default:
       break;
   }
+}
+
+void SdlBackend::toggleFullScreen() {
+  SDL_Window* window = window_.get();
+  if (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) {
+    SDL_SetWindowFullscreen(window, 0);
+    SDL_SetWindowResizable(window, SDL_TRUE);
+    SDL_SetWindowSize(window, windowedPlace_.w, windowedPlace_.h);
+    SDL_SetWindowPosition(window, windowedPlace_.x, windowedPlace_.y);
+  } else {
+    SDL_GetWindowPosition(window, &windowedPlace_.x, &windowedPlace_.y);
+    SDL_GetWindowSize(window, &windowedPlace_.w, &windowedPlace_.h);
+    coverDesktop(window);
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+  surface_ = nullptr;  // the window surface goes with the old size
 }
 
 void SdlBackend::moveMouse(int windowX, int windowY, InputSink& sink) {
