@@ -12,6 +12,7 @@ packages=(
   libgtest-dev libbenchmark-dev nlohmann-json3-dev
   clang libclang-rt-dev  # the fuzz tree: clang with libFuzzer and the sanitizer runtimes
   fonts-dejavu-core fonts-dejavu-extra
+  dpkg-dev file  # cpack -G DEB: dpkg-shlibdeps finds the package's library dependencies
 )
 
 missing=()

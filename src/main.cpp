@@ -1,6 +1,7 @@
 // vexlor: the game. See --help for the options.
 #include <cstdio>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 

@@ -113,6 +113,14 @@ fs::path executableDirectory() {
   return ec ? fs::current_path() : exe.parent_path();
 }
 
+fs::path programDataRoot(const fs::path& executableDir) {
+  std::error_code ec;
+  if (fs::is_directory(executableDir / "data", ec)) return executableDir;
+  const fs::path installed = (executableDir / ".." / "share" / "vexlor").lexically_normal();
+  if (fs::is_directory(installed / "data", ec)) return installed;
+  return executableDir;
+}
+
 DataTree::DataTree(fs::path programDir)
     : root_(std::move(programDir)), listings_(std::make_shared<ListingCache>()) {}
 

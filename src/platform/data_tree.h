@@ -14,6 +14,11 @@ namespace vx {
 // Directory of the running executable.
 std::filesystem::path executableDirectory();
 
+// The folder whose data/ the game reads: the executable's own (a build tree or
+// a portable copy) or, for an installed game, ../share/vexlor beside its bin/.
+// Falls back to the executable's folder, so messages name where data belongs.
+std::filesystem::path programDataRoot(const std::filesystem::path& executableDir);
+
 class DataTree {
  public:
   explicit DataTree(std::filesystem::path programDir);

@@ -100,13 +100,20 @@ class InputState {
   // A key pressed since the last tick counts as down for that tick, even if it
   // was already let go: a quick tap between two samples is never lost.
   void setKey(Key key, bool down) {
+    if (down && !held_.test(std::size_t(key))) pressed_.set(std::size_t(key));
     held_.set(std::size_t(key), down);
     if (down) tapped_.set(std::size_t(key));
   }
   bool key(Key key) const { return held_.test(std::size_t(key)) || tapped_.test(std::size_t(key)); }
+  // The key went down since the last tick (auto-repeat does not count): for
+  // actions that happen once per press.
+  bool pressed(Key key) const { return pressed_.test(std::size_t(key)); }
   void releaseAll() { held_.reset(); }
   // Called after every tick: from now on only keys still held count.
-  void endTick() { tapped_.reset(); }
+  void endTick() {
+    tapped_.reset();
+    pressed_.reset();
+  }
 
   // Bound states: up = Num8, down = Num2, left = Num4, right = Num6.
   bool up() const;
@@ -125,6 +132,7 @@ class InputState {
  private:
   std::bitset<std::size_t(Key::Count)> held_;
   std::bitset<std::size_t(Key::Count)> tapped_;
+  std::bitset<std::size_t(Key::Count)> pressed_;
   std::string text_;
 };
 

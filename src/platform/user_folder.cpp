@@ -23,9 +23,9 @@ fs::path xdgDataHome() {
 
 }  // namespace
 
-fs::path userDataRoot(const fs::path& programDir, const std::optional<fs::path>& explicitRoot) {
+fs::path userDataRoot(const fs::path& executableDir, const std::optional<fs::path>& explicitRoot) {
   if (explicitRoot) return fs::absolute(*explicitRoot);
-  if (writableFolder(programDir / "data")) return programDir;
+  if (writableFolder(executableDir / "data")) return executableDir;
   return xdgDataHome() / "vexlor";
 }
 

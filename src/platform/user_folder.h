@@ -7,11 +7,12 @@
 
 namespace vx {
 
-// The program's directory when its data folder is writable (a build tree or a
-// portable copy keeps working as it always has), otherwise
-// $XDG_DATA_HOME/vexlor (by default ~/.local/share/vexlor). An explicit folder
+// The program's directory when a writable data folder sits beside it (a build
+// tree or a portable copy keeps working as it always has), otherwise
+// $XDG_DATA_HOME/vexlor (by default ~/.local/share/vexlor): an installed game,
+// whose data lies in ../share/vexlor, never writes there. An explicit folder
 // (--user-dir) wins over both.
-std::filesystem::path userDataRoot(const std::filesystem::path& programDir,
+std::filesystem::path userDataRoot(const std::filesystem::path& executableDir,
                                    const std::optional<std::filesystem::path>& explicitRoot = {});
 
 }  // namespace vx

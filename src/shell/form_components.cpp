@@ -5,6 +5,7 @@
 #include "frontend/menu_battle_name.h"
 #include "frontend/menu_timer.h"
 #include "shell/battle_tick.h"
+#include "shell/screenshot.h"
 
 namespace vx {
 
@@ -12,8 +13,14 @@ void loadFormComponents(TForm1& form) {
   addBuiltInPanelItems(form.ImageListPanel, form.shared->drawnPictures);
   addBuiltInSounds(form.DXWaveList1, form.shared->sounds);
   designBattleNameField(form.Edit1);
-  form.menutimer.onTimer = [&form] { menutimerTimer(form); };
-  form.Timer.onTimer = [&form] { TimerTimer(form); };
+  form.menutimer.onTimer = [&form] {
+    menutimerTimer(form);
+    screenshotKey(form);
+  };
+  form.Timer.onTimer = [&form] {
+    TimerTimer(form);
+    screenshotKey(form);
+  };
 }
 
 }  // namespace vx

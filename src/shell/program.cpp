@@ -21,7 +21,7 @@ namespace vx {
 std::optional<int> runTool(const ProgramOptions& options) {
   if (!options.listShips && options.dumpSoundsDir.empty()) return std::nullopt;
   try {
-    if (options.listShips) listShips(DataTree(executableDirectory()), std::cout);
+    if (options.listShips) listShips(DataTree(programDataRoot(executableDirectory())), std::cout);
     if (!options.dumpSoundsDir.empty()) exportBuiltInSounds(options.dumpSoundsDir);
   } catch (...) {
     std::fprintf(stderr, "vexlor: %s\n", currentFailure().c_str());
@@ -32,7 +32,7 @@ std::optional<int> runTool(const ProgramOptions& options) {
 
 int runGame(const ProgramOptions& options, Backend& backend) {
   try {
-    TForm1 form(backend, DataTree(executableDirectory()),
+    TForm1 form(backend, DataTree(programDataRoot(executableDirectory())),
                 DataTree(userDataRoot(executableDirectory(), options.userDir)), options.seed);
     loadFormComponents(form);
     FormCreate(form);

@@ -49,6 +49,20 @@ TEST(InputState, ButtonsOutsideTheTableAreNeverPressed) {
   EXPECT_EQ(InputState::buttonKey(33), Key::Count);
 }
 
+TEST(InputState, APressCountsOnceForTheTickItHappensIn) {
+  InputState input;
+  input.setKey(Key::F12, true);
+  input.setKey(Key::F12, true);  // auto-repeat
+  EXPECT_TRUE(input.pressed(Key::F12));
+  input.endTick();
+  input.setKey(Key::F12, true);  // still held, repeating
+  EXPECT_FALSE(input.pressed(Key::F12));
+  EXPECT_TRUE(input.key(Key::F12));
+  input.setKey(Key::F12, false);
+  input.setKey(Key::F12, true);
+  EXPECT_TRUE(input.pressed(Key::F12)) << "let go and pressed again";
+}
+
 TEST(InputState, TakeTextReturnsTypedTextOnce) {
   InputState input;
   input.addText("Vey");

@@ -1,11 +1,12 @@
-// Where the game writes: its own data folder when that is writable, the
-// XDG data folder otherwise, an explicit folder above both.
+// Where the game reads and writes: its own data folder when that is writable,
+// the XDG data folder otherwise, an explicit folder above both.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 
+#include "platform/data_tree.h"
 #include "platform/user_folder.h"
 #include "support/game_fixture.h"
 
@@ -31,6 +32,26 @@ TEST(UserFolder, ChoosesTheProgramFolderTheXdgFolderOrTheExplicitOne) {
 
   fs::remove_all(program.root / "data");
   EXPECT_EQ(userDataRoot(program.root), xdg.root / "vexlor");
+  ::unsetenv("XDG_DATA_HOME");
+}
+
+// The installed layout: bin/vexlor reads ../share/vexlor/data and writes to
+// the XDG folder even when the installed data could be written; a data folder
+// beside the executable (a build tree, a portable copy) wins.
+TEST(UserFolder, AnInstalledGameReadsBesideBinAndWritesToXdg) {
+  testing::TemporaryUserFolder prefix, xdg;
+  ::setenv("XDG_DATA_HOME", xdg.root.c_str(), 1);
+  const fs::path bin = prefix.root / "bin";
+  fs::create_directories(bin);
+  EXPECT_EQ(programDataRoot(bin), bin) << "no data anywhere: messages name the executable's folder";
+
+  fs::create_directories(prefix.root / "share" / "vexlor" / "data");
+  EXPECT_EQ(programDataRoot(bin), prefix.root / "share" / "vexlor");
+  EXPECT_EQ(userDataRoot(bin), xdg.root / "vexlor");
+
+  fs::create_directories(bin / "data");
+  EXPECT_EQ(programDataRoot(bin), bin);
+  EXPECT_EQ(userDataRoot(bin), bin);
   ::unsetenv("XDG_DATA_HOME");
 }
 

@@ -36,8 +36,20 @@ AssetOutput::AssetOutput(std::filesystem::path contentDir, std::filesystem::path
 std::filesystem::path AssetOutput::prepare(std::string_view path) {
   const auto file = data_ / std::filesystem::path(std::string(path));
   std::filesystem::create_directories(file.parent_path());
-  ++written_;
+  files_.emplace_back(path);
   return file;
+}
+
+void AssetOutput::writeFileList() const {
+  std::vector<std::string> files = files_;
+  std::ranges::sort(files);
+  files.erase(std::unique(files.begin(), files.end()), files.end());  // a picture painted twice
+  std::vector<unsigned char> bytes;
+  for (const std::string& file : files) {
+    bytes.insert(bytes.end(), file.begin(), file.end());
+    bytes.push_back('\n');
+  }
+  writeFile(data_ / ".generated", bytes);
 }
 
 void AssetOutput::bmp(std::string_view path, art::ArtImage& image, TColor background) {

@@ -26,13 +26,17 @@ class AssetOutput {
   void bmp(std::string_view path, art::ArtImage& image, TColor background = colors::black);
   void jpeg(std::string_view path, art::ArtImage& image, int quality = 90);
   void text(std::string_view path, const std::vector<std::string>& lines);
-  int filesWritten() const { return written_; }
+  int filesWritten() const { return int(files_.size()); }
+  // The data paths written so far, one a line, into the data folder's
+  // ".generated": the build's stamp and the list of files an install copies
+  // (the player's own files in a build tree stay out of a package).
+  void writeFileList() const;
 
  private:
   std::filesystem::path prepare(std::string_view path);
   std::filesystem::path content_;
   std::filesystem::path data_;
-  int written_ = 0;
+  std::vector<std::string> files_;
 };
 
 }  // namespace vx::assetgen

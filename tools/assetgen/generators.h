@@ -1,5 +1,7 @@
 #pragma once
 // The parts of the data tree, one generator each.
+#include <filesystem>
+
 #include "assetgen/asset_output.h"
 
 namespace vx::assetgen {
@@ -12,5 +14,8 @@ void generateMenu(AssetOutput& out);            // menu/orvis/ pictures, login f
 void generateEmblems(AssetOutput& out);         // menu/znak1..8
 void generateShips(AssetOutput& out);           // every ship class: definitions, texts, pictures
 void generateScenarios(AssetOutput& out);       // scenarios/: the prepared battles
+
+// Not part of the data tree: the desktop icon as hicolor/NxN/apps/vexlor.png.
+void generateIcons(const std::filesystem::path& themeDir);
 
 }  // namespace vx::assetgen

@@ -16,8 +16,8 @@ namespace vx::sim {
 SimBattle::SimBattle(const SimOptions& options, const Fleets& fleets, std::uint32_t seed,
                      std::shared_ptr<SharedAssets> shared)
     : backend_(makeHeadlessBackend({})),
-      form_(*backend_, DataTree(executableDirectory()), DataTree(userDataRoot(executableDirectory())), seed,
-            std::move(shared)) {
+      form_(*backend_, DataTree(programDataRoot(executableDirectory())),
+            DataTree(userDataRoot(executableDirectory())), seed, std::move(shared)) {
   loadFormComponents(form_);
   form_.Draw.setDrawingEnabled(options.draw);
   FormCreate(form_);

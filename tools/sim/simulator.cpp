@@ -26,7 +26,7 @@ constexpr int kDone = 0, kFailed = 1, kRefused = 2;
 // sharing one set of pictures; each one's line is written as it ends, in plan
 // order, so a long run shows its progress.
 RunRecord fightRun(const SimOptions& options, std::ostream& out) {
-  const DataTree files(executableDirectory());
+  const DataTree files(programDataRoot(executableDirectory()));
   RunRecord record;
   if (options.matrix()) record.classes = readMatrixClasses(files, options.matrixClasses);
   const std::vector<PlannedBattle> plan = planRun(options, record.classes);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "platform/backend.h"
 #include "platform/sdl/sdl_audio.h"
@@ -22,6 +23,17 @@ constexpr int kWindowHeight = 768;
 constexpr int kWheelNotch = 120;           // one notch, as Windows counts it
 constexpr std::uint64_t kWaitSliceMs = 5;  // longest stretch without looking at events
 
+// Without an X or Wayland session SDL falls back to drivers that draw
+// nowhere; the game would then run unseen until killed.
+bool showsNothing(const char* driver) {
+  return driver != nullptr && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+}
+
+bool driverChosenByUser() {
+  const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+  return chosen != nullptr && *chosen != '\0';
+}
+
 // SDL for as long as the backend lives.
 struct SdlVideo {
   SdlVideo() {
@@ -29,6 +41,10 @@ struct SdlVideo {
     // which makes every update several times slower.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) failSdl("cannot start the video");
+    if (showsNothing(SDL_GetCurrentVideoDriver()) && !driverChosenByUser()) {
+      SDL_Quit();
+      throw std::runtime_error("no display found; --headless runs the game without one");
+    }
   }
   ~SdlVideo() { SDL_Quit(); }
   SdlVideo(const SdlVideo&) = delete;
@@ -39,11 +55,18 @@ struct WindowDeleter {
   void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
 };
 
+// Full screen starts out covering the desktop: without a window manager to
+// honour the full-screen request the window would keep its windowed size.
+void coverDesktop(SDL_Window* window) {
+  SDL_Rect desktop;
+  if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &desktop) != 0) return;
+  SDL_SetWindowPosition(window, desktop.x, desktop.y);
+  SDL_SetWindowSize(window, desktop.w, desktop.h);
+}
+
 std::unique_ptr<SDL_Window, WindowDeleter> openWindow(const WindowOptions& options) {
   SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth, kWindowHeight};
   SDL_Rect desktop;
-  // Full screen starts out covering the desktop: without a window manager to
-  // honour the full-screen request the window would keep its first size.
   if (!options.windowed && SDL_GetDisplayBounds(0, &desktop) == 0) place = desktop;
   const Uint32 mode = options.windowed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_Window* window =
@@ -100,12 +123,15 @@ class SdlBackend final : public Backend {
   void handle(const SDL_Event& event, InputState& input, InputSink& sink);
   void handleWindowEvent(const SDL_WindowEvent& event, InputState& input);
   void moveMouse(int windowX, int windowY, InputSink& sink);
+  // F11, on any screen: the letter-boxed desktop full screen or a resizable window.
+  void toggleFullScreen();
 
   SdlVideo video_;
   std::unique_ptr<SDL_Window, WindowDeleter> window_;
   std::unique_ptr<Presenter> presenter_;
   std::unique_ptr<AudioDevice> audio_;
   std::pair<int, int> mouse_{-1, -1};
+  SDL_Rect windowedPlace_{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth, kWindowHeight};
   bool active_ = true;
   bool quit_ = false;
 };
@@ -120,6 +146,8 @@ void SdlBackend::handle(const SDL_Event& event, InputState& input, InputSink& si
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
+      if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_F11 && !event.key.repeat)
+        toggleFullScreen();
       if (const std::optional<Key> key = keyFromScancode(event.key.keysym.scancode)) {
         input.setKey(*key, event.type == SDL_KEYDOWN);
       }
@@ -170,6 +198,22 @@ void SdlBackend::handleWindowEvent(const SDL_WindowEvent& event, InputState& inp
     default:
       break;
   }
+}
+
+void SdlBackend::toggleFullScreen() {
+  SDL_Window* window = window_.get();
+  if (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) {
+    SDL_SetWindowFullscreen(window, 0);
+    SDL_SetWindowResizable(window, SDL_TRUE);
+    SDL_SetWindowSize(window, windowedPlace_.w, windowedPlace_.h);
+    SDL_SetWindowPosition(window, windowedPlace_.x, windowedPlace_.y);
+  } else {
+    SDL_GetWindowPosition(window, &windowedPlace_.x, &windowedPlace_.y);
+    SDL_GetWindowSize(window, &windowedPlace_.w, &windowedPlace_.h);
+    coverDesktop(window);
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+  presenter_->windowChanged();  // the window surface goes with the old size
 }
 
 void SdlBackend::moveMouse(int windowX, int windowY, InputSink& sink) {
