@@ -33,6 +33,7 @@ const ValueOption<ProgramOptions> kValueOptions[] = {
     {"--frame-every", [](ProgramOptions& o, const std::string& n, const std::string& v) { o.frameEvery = int(parseWholeNumber(n, v, 1, 1000000)); }},
     {"--seed", [](ProgramOptions& o, const std::string& n, const std::string& v) { o.seed = std::uint32_t(parseWholeNumber(n, v, 0, 4294967295LL)); }},
     {"--state-json", [](ProgramOptions& o, const std::string&, const std::string& v) { o.stateJsonFile = v; }},
+    {"--record", [](ProgramOptions& o, const std::string&, const std::string& v) { o.recordFile = v; }},
     {"--user-dir", [](ProgramOptions& o, const std::string&, const std::string& v) { o.userDir = v; }},
     {"--dump-sounds", [](ProgramOptions& o, const std::string&, const std::string& v) { o.dumpSoundsDir = v; }},
     {"--battle", [](ProgramOptions& o, const std::string&, const std::string& v) { parseBattle(o, v); }},
@@ -79,9 +80,10 @@ ProgramOptions parseCommandLine(const std::vector<std::string>& args) {
 
 const char* usageText() {
   return "usage: vexlor [--windowed] [--gallery] [--seed N] [--user-dir DIR] [--dump-sounds DIR] [--list-ships]\n"
-         "              [--battle A,B/C,D [--sound 0..4] [--effects 0..3]]\n"
+         "              [--battle A,B/C,D [--sound 0..4] [--effects 0..3]] [--record FILE]\n"
          "       vexlor --headless --ticks N [--script FILE] [--frames DIR] [--frame-every K]\n"
-         "              [--seed N] [--state-json FILE] [--gallery] [--battle ...]\n";
+         "              [--seed N] [--state-json FILE] [--gallery] [--battle ...] [--record FILE]\n"
+         "--record FILE writes the session's input; --headless --script FILE plays it back.\n";
 }
 
 }  // namespace vx

@@ -8,6 +8,7 @@
 
 #include "platform/backend.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_gamepad.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_letterbox.h"
 #include "platform/sdl/sdl_scaled_blit.h"
@@ -120,6 +121,7 @@ class SdlBackend final : public Backend {
   SdlVideo video_;
   std::unique_ptr<SDL_Window, WindowDeleter> window_;
   std::unique_ptr<AudioDevice> audio_;
+  Gamepads gamepads_;
   SDL_Surface* surface_ = nullptr;  // owned by the window; re-fetched after a resize
   // Drawn into when the window surface takes other pixels, then blitted.
   std::unique_ptr<SDL_Surface, SurfaceDeleter> staging_;
@@ -141,7 +143,7 @@ void SdlBackend::handle(const SDL_Event& event, InputState& input, InputSink& si
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (const std::optional<Key> key = keyFromScancode(event.key.keysym.scancode)) {
-        input.setKey(*key, event.type == SDL_KEYDOWN);
+        input.controlChanged(*key, event.type == SDL_KEYDOWN);
       }
       break;
     case SDL_TEXTINPUT:
@@ -168,6 +170,7 @@ void SdlBackend::handle(const SDL_Event& event, InputState& input, InputSink& si
       break;
     }
     default:
+      gamepads_.handle(event, input);
       break;
   }
 }
