@@ -42,7 +42,7 @@ HeadlessBackend::HeadlessBackend(const HeadlessOptions& options)
 void HeadlessBackend::beginTick(long tick) {
   tick_ = tick;
   for (; queued_ < script_.size() && script_[queued_].tick <= tick; ++queued_)
-    if (const auto* clock = std::get_if<ScriptEvent::Clock>(&script_[queued_].action)) nowMs_ = clock->ms;
+    if (const auto* clock = std::get_if<ScriptEvent::Clock>(&script_[queued_].action)) nowMs_ = std::max(nowMs_, clock->ms);
 }
 
 void HeadlessBackend::pumpEvents(InputState& input, InputSink& sink) {
