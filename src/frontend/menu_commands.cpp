@@ -1,6 +1,7 @@
 #include "frontend/menu_commands.h"
 
 #include "frontend/battle_start.h"
+#include "frontend/controls_help.h"
 #include "frontend/menu_buttons.h"
 #include "frontend/menu_settings.h"
 #include "frontend/menu_sound.h"
@@ -81,6 +82,7 @@ bool handleMenuCommands(TForm1& form) {
   if (const auto command = clickedMenuButton(form))
     if (!run(form, *command)) return false;
   if (form.RightClick) chooseSetupMode(form, form.SetupMode % kSetupModes + 1);
+  handleControlsHelpKey(form);
   if (form.Input.key(Key::Esc)) leaveMenu(form);
   return true;
 }

@@ -41,7 +41,8 @@ HeadlessBackend::HeadlessBackend(const HeadlessOptions& options)
 
 void HeadlessBackend::beginTick(long tick) {
   tick_ = tick;
-  while (queued_ < script_.size() && script_[queued_].tick <= tick) ++queued_;
+  for (; queued_ < script_.size() && script_[queued_].tick <= tick; ++queued_)
+    if (const auto* clock = std::get_if<ScriptEvent::Clock>(&script_[queued_].action)) nowMs_ = std::max(nowMs_, clock->ms);
 }
 
 void HeadlessBackend::pumpEvents(InputState& input, InputSink& sink) {

@@ -1,7 +1,8 @@
 #pragma once
 // The backend without a window: a virtual clock that jumps instead of
-// waiting, input from a script, silent audio on the virtual clock, and frames
-// written as PNG files when asked for.
+// waiting (or reads what a recording's clock lines say), input from a
+// script, silent audio on the virtual clock, and frames written as PNG files
+// when asked for.
 #include <cstdint>
 #include <filesystem>
 #include <vector>

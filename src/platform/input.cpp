@@ -1,25 +1,11 @@
 #include "platform/input.h"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
 #include <utility>
 
 namespace vx {
 
 namespace {
-
-// Indexed by Key.
-constexpr std::array<std::string_view, std::size_t(Key::Count)> kKeyNames = {
-    "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
-    "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z",
-    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
-    "Enter", "Esc", "Space", "Tab", "Shift", "Ctrl", "Alt", "Backspace",
-    "Up", "Down", "Left", "Right", "Insert", "Delete", "Home", "End", "PageUp", "PageDown",
-    "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12",
-    "Num0", "Num1", "Num2", "Num3", "Num4", "Num5", "Num6", "Num7", "Num8", "Num9",
-};
-static_assert(std::ranges::none_of(kKeyNames, &std::string_view::empty), "every key has a name");
 
 // Button n is bound to kButtonKeys[n - 1].
 constexpr std::array<Key, 32> kButtonKeys = {
@@ -29,23 +15,7 @@ constexpr std::array<Key, 32> kButtonKeys = {
     Key::K,    Key::Esc, Key::V,     Key::F7,    Key::F6,   Key::F5,   Key::F1,   Key::F2,
 };
 
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-  return std::ranges::equal(
-      a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
-}
-
 }  // namespace
-
-std::optional<Key> keyByName(std::string_view name) {
-  const auto found = std::ranges::find_if(
-      kKeyNames, [&](std::string_view known) { return sameIgnoringCase(known, name); });
-  if (found == kKeyNames.end()) return std::nullopt;
-  return Key(found - kKeyNames.begin());
-}
-
-std::string_view keyName(Key key) {
-  return key < Key::Count ? kKeyNames[std::size_t(key)] : std::string_view{};
-}
 
 bool InputState::up() const { return key(Key::Num8); }
 bool InputState::down() const { return key(Key::Num2); }
@@ -60,6 +30,28 @@ Key InputState::buttonKey(int number) {
 bool InputState::button(int number) const {
   const Key bound = buttonKey(number);
   return bound != Key::Count && key(bound);
+}
+
+void InputState::setKey(Key key, bool down) {
+  if (listener_ != nullptr && held_.test(std::size_t(key)) != down) listener_->keyChanged(key, down);
+  if (down && !held_.test(std::size_t(key))) pressed_.set(std::size_t(key));
+  held_.set(std::size_t(key), down);
+  if (down) tapped_.set(std::size_t(key));
+}
+
+void InputState::releaseAll() {
+  apply(mapper_.releaseAll());
+  for (std::size_t i = 0; i < held_.size(); ++i)
+    if (held_.test(i)) setKey(Key(i), false);  // keys a script set
+}
+
+void InputState::apply(const std::vector<ChannelChange>& changes) {
+  for (const ChannelChange& change : changes) setKey(change.channel, change.down);
+}
+
+void InputState::addText(std::string_view text) {
+  if (listener_ != nullptr && !text.empty()) listener_->textTyped(text);
+  text_ += text;
 }
 
 std::string InputState::takeText() { return std::exchange(text_, {}); }

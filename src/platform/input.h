@@ -1,114 +1,48 @@
 #pragma once
 // Keyboard state as the game samples it: raw held keys and the key-bound
 // states up/down/left/right and buttons 1..32; typed text for edit fields.
+// The "keys" the game reads are the channels of the key map: the window's
+// keys and gamepad controls reach them through it, scripts set them directly.
 #include <bitset>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/control_mapper.h"
+#include "platform/keys.h"
 
 namespace vx {
 
-enum class Key : unsigned char {
-  A,
-  B,
-  C,
-  D,
-  E,
-  F,
-  G,
-  H,
-  I,
-  J,
-  K,
-  L,
-  M,
-  N,
-  O,
-  P,
-  Q,
-  R,
-  S,
-  T,
-  U,
-  V,
-  W,
-  X,
-  Y,
-  Z,
-  D0,
-  D1,
-  D2,
-  D3,
-  D4,
-  D5,
-  D6,
-  D7,
-  D8,
-  D9,
-  Enter,
-  Esc,
-  Space,
-  Tab,
-  Shift,
-  Ctrl,
-  Alt,
-  Backspace,
-  Up,
-  Down,
-  Left,
-  Right,
-  Insert,
-  Delete,
-  Home,
-  End,
-  PageUp,
-  PageDown,
-  F1,
-  F2,
-  F3,
-  F4,
-  F5,
-  F6,
-  F7,
-  F8,
-  F9,
-  F10,
-  F11,
-  F12,
-  Num0,
-  Num1,
-  Num2,
-  Num3,
-  Num4,
-  Num5,
-  Num6,
-  Num7,
-  Num8,
-  Num9,
-  Count
-};
-
-// Script and log names: "A".."Z", "0".."9", "Enter", "Num5", "F1"...
-// keyByName ignores letter case.
-std::optional<Key> keyByName(std::string_view name);
-std::string_view keyName(Key key);
-
 enum class MouseButton { Left, Right, Middle };
+
+// Hears every change of a key's state and all typed text (a recording).
+class InputListener {
+ public:
+  virtual ~InputListener() = default;
+  virtual void keyChanged(Key key, bool down) = 0;
+  virtual void textTyped(std::string_view text) = 0;
+};
 
 class InputState {
  public:
   // A key pressed since the last tick counts as down for that tick, even if it
   // was already let go: a quick tap between two samples is never lost.
-  void setKey(Key key, bool down) {
-    if (down && !held_.test(std::size_t(key))) pressed_.set(std::size_t(key));
-    held_.set(std::size_t(key), down);
-    if (down) tapped_.set(std::size_t(key));
-  }
+  void setKey(Key key, bool down);
   bool key(Key key) const { return held_.test(std::size_t(key)) || tapped_.test(std::size_t(key)); }
   // The key went down since the last tick (auto-repeat does not count): for
   // actions that happen once per press.
   bool pressed(Key key) const { return pressed_.test(std::size_t(key)); }
-  void releaseAll() { held_.reset(); }
+  // Every key and control goes up (the window lost the focus).
+  void releaseAll();
+
+  // The player's keys and gamepad, through the key map.
+  void setKeyMap(const KeyMap& map) { apply(mapper_.setKeyMap(map)); }
+  const KeyMap& keyMap() const { return mapper_.keyMap(); }
+  void controlChanged(const Control& control, bool down) { apply(mapper_.change(control, down)); }
+  void padAxisMoved(PadAxis axis, int value) { apply(mapper_.moveAxis(axis, value)); }
+  void releasePad() { apply(mapper_.releasePad()); }
+
+  void setListener(InputListener* listener) { listener_ = listener; }
   // Called after every tick: from now on only keys still held count.
   void endTick() {
     tapped_.reset();
@@ -126,10 +60,14 @@ class InputState {
   bool button(int number) const;     // false outside 1..32
   static Key buttonKey(int number);  // Key::Count outside 1..32
 
-  void addText(std::string_view text) { text_ += text; }
+  void addText(std::string_view text);
   std::string takeText();
 
  private:
+  void apply(const std::vector<ChannelChange>& changes);
+
+  ControlMapper mapper_;
+  InputListener* listener_ = nullptr;
   std::bitset<std::size_t(Key::Count)> held_;
   std::bitset<std::size_t(Key::Count)> tapped_;
   std::bitset<std::size_t(Key::Count)> pressed_;

@@ -15,6 +15,7 @@ namespace {
 constexpr IntegerRange kTick{1, 1'000'000'000};
 constexpr IntegerRange kCoordinate{-1000, 3000};
 constexpr IntegerRange kWheelDelta{-100'000, 100'000};
+constexpr IntegerRange kClockMs{0, 1'000'000'000'000};  // some thirty years of play
 
 // Reads one script line word by word and reports its faults with the line number.
 class LineParser {
@@ -88,13 +89,14 @@ Action parseMouseDown(LineParser& line) { return ScriptEvent::MouseButtonChange{
 Action parseMouseUp(LineParser& line) { return ScriptEvent::MouseButtonChange{line.button(), false}; }
 Action parseWheel(LineParser& line) { return ScriptEvent::Wheel{int(line.number("wheel delta", kWheelDelta))}; }
 Action parseText(LineParser& line) { return ScriptEvent::Text{line.text()}; }
+Action parseClock(LineParser& line) { return ScriptEvent::Clock{std::uint64_t(line.number("clock in ms", kClockMs))}; }
 
 struct EventKind {
   std::string_view name;
   Action (*parse)(LineParser&);
 };
 
-constexpr std::array<EventKind, 7> kEventKinds = {{
+constexpr std::array<EventKind, 8> kEventKinds = {{
     {"key-down", parseKeyDown},
     {"key-up", parseKeyUp},
     {"mouse-move", parseMouseMove},
@@ -102,10 +104,11 @@ constexpr std::array<EventKind, 7> kEventKinds = {{
     {"mouse-up", parseMouseUp},
     {"wheel", parseWheel},
     {"text", parseText},
+    {"clock", parseClock},
 }};
 
 constexpr std::string_view kEventNames =
-    "key-down, key-up, mouse-move, mouse-down, mouse-up, wheel or text";
+    "key-down, key-up, mouse-move, mouse-down, mouse-up, wheel, text or clock";
 
 ScriptEvent parseLine(LineParser& line) {
   ScriptEvent event;
@@ -164,8 +167,30 @@ void applyScriptEvent(const ScriptEvent& event, InputState& input, InputSink& si
                  },
                  [&](const ScriptEvent::Wheel& wheel) { sink.mouseWheel(wheel.delta); },
                  [&](const ScriptEvent::Text& text) { input.addText(text.text); },
+                 [](const ScriptEvent::Clock&) {},
              },
              event.action);
+}
+
+std::string scriptLine(const ScriptEvent& event) {
+  const auto buttonName = [](MouseButton button) { return button == MouseButton::Right ? "right" : "left"; };
+  const std::string body = std::visit(
+      Overloaded{
+          [](const ScriptEvent::KeyChange& key) {
+            return std::string(key.down ? "key-down " : "key-up ") + std::string(keyName(key.key));
+          },
+          [](const ScriptEvent::MouseMove& move) {
+            return "mouse-move " + std::to_string(move.x) + " " + std::to_string(move.y);
+          },
+          [&](const ScriptEvent::MouseButtonChange& change) {
+            return std::string(change.down ? "mouse-down " : "mouse-up ") + buttonName(change.button);
+          },
+          [](const ScriptEvent::Wheel& wheel) { return "wheel " + std::to_string(wheel.delta); },
+          [](const ScriptEvent::Text& text) { return "text " + text.text; },
+          [](const ScriptEvent::Clock& clock) { return "clock " + std::to_string(clock.ms); },
+      },
+      event.action);
+  return std::to_string(event.tick) + " " + body;
 }
 
 }  // namespace vx

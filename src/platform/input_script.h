@@ -5,6 +5,8 @@
 //   5 key-down Num8        5 key-up Num8
 //   7 mouse-move 320 200   7 mouse-down left    8 mouse-up right
 //   9 wheel -120           12 text Admiral Vey  (the rest of the line)
+//   4 clock 1733            (a recording: the clock reads 1733 ms as tick 4 starts)
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <variant>
@@ -33,7 +35,10 @@ struct ScriptEvent {
   struct Text {
     std::string text;
   };
-  using Action = std::variant<KeyChange, MouseMove, MouseButtonChange, Wheel, Text>;
+  struct Clock {
+    std::uint64_t ms;
+  };
+  using Action = std::variant<KeyChange, MouseMove, MouseButtonChange, Wheel, Text, Clock>;
 
   long tick = 1;
   Action action;
@@ -43,7 +48,11 @@ struct ScriptEvent {
 std::vector<ScriptEvent> parseInputScript(TextReader script);
 std::vector<ScriptEvent> loadInputScript(const std::filesystem::path& file);
 
-// Key states and typed text go into `input`, mouse events to `sink`.
+// Key states and typed text go into `input`, mouse events to `sink`; the
+// clock is the backend's business.
 void applyScriptEvent(const ScriptEvent& event, InputState& input, InputSink& sink);
+
+// The event as a script line ("12 key-down Num8").
+std::string scriptLine(const ScriptEvent& event);
 
 }  // namespace vx

@@ -33,6 +33,7 @@ const ValueOption<ProgramOptions> kValueOptions[] = {
     {"--frame-every", [](ProgramOptions& o, const std::string& n, const std::string& v) { o.frameEvery = int(parseWholeNumber(n, v, 1, 1000000)); }},
     {"--seed", [](ProgramOptions& o, const std::string& n, const std::string& v) { o.seed = std::uint32_t(parseWholeNumber(n, v, 0, 4294967295LL)); }},
     {"--state-json", [](ProgramOptions& o, const std::string&, const std::string& v) { o.stateJsonFile = v; }},
+    {"--record", [](ProgramOptions& o, const std::string&, const std::string& v) { o.recordFile = v; }},
     {"--user-dir", [](ProgramOptions& o, const std::string&, const std::string& v) { o.userDir = v; }},
     {"--dump-sounds", [](ProgramOptions& o, const std::string&, const std::string& v) { o.dumpSoundsDir = v; }},
     {"--battle", [](ProgramOptions& o, const std::string&, const std::string& v) { parseBattle(o, v); }},
@@ -74,17 +75,24 @@ ProgramOptions parseCommandLine(const std::vector<std::string>& args) {
   readOptions<ProgramOptions>(args, kFlagOptions, kValueOptions, options);
   if (!options.headless && (options.ticks || !options.scriptFile.empty() || !options.framesDir.empty()))
     throw UsageError("--ticks, --script and --frames need --headless");
-  // Nobody can close a headless run, so it needs a length of its own.
-  if (options.headless && !options.ticks) throw UsageError("--headless needs --ticks N");
+  // Nobody can close a headless run, so it needs a length of its own; a
+  // recording played back by --script brings its length (checked once read).
+  if (options.headless && !options.ticks && options.scriptFile.empty())
+    throw UsageError("--headless needs --ticks N");
   return options;
 }
 
 const char* usageText() {
   return "usage: vexlor [--windowed] [--gallery] [--seed N] [--user-dir DIR] [--dump-sounds DIR] [--list-ships]\n"
-         "              [--battle A,B/C,D [--sound 0..4] [--effects 0..3]]\n"
+         "              [--battle A,B/C,D [--sound 0..4] [--effects 0..3]] [--record FILE]\n"
          "       vexlor --headless --ticks N [--script FILE] [--frames DIR] [--frame-every K]\n"
-         "              [--seed N] [--state-json FILE] [--gallery] [--battle ...]\n"
-         "              (runs N timer ticks, fewer when the game quits first; --ticks is required)\n";
+         "              [--seed N] [--state-json FILE] [--gallery] [--battle ...] [--record FILE]
+"
+         "              (runs N timer ticks, fewer when the game quits first; --ticks is required\n"
+         "               unless the script is a recording, which brings its own length)
+"
+         "--record FILE writes the session's input; --headless --script FILE plays it back.
+";
 }
 
 }  // namespace vx

@@ -20,6 +20,7 @@ struct ProgramOptions {
   int frameEvery = 1;
   std::optional<std::uint32_t> seed;
   std::string stateJsonFile;
+  std::string recordFile;  // where the session's input is written as a script
   std::optional<std::string> userDir;  // where profiles and saved battles go
   bool gallery = false;
   std::string dumpSoundsDir;

@@ -8,10 +8,16 @@
 #include "frontend/battle_start.h"
 #include "frontend/fleet_setup.h"
 #include "frontend/gallery.h"
+#include "platform/data_error.h"
 #include "platform/failure_message.h"
+#include "platform/input_recorder.h"
+#include "platform/key_map_file.h"
+#include "platform/random.h"
+#include "platform/text_file.h"
 #include "platform/user_folder.h"
 #include "shell/form_components.h"
 #include "shell/form_create.h"
+#include "shell/recording.h"
 #include "shell/state_json.h"
 #include "ships/catalogue_listing.h"
 #include "state/form.h"
@@ -30,10 +36,18 @@ std::optional<int> runTool(const ProgramOptions& options) {
   return 0;
 }
 
-int runGame(const ProgramOptions& options, Backend& backend) {
+namespace {
+
+void reportProblem(const std::string& message) { std::fprintf(stderr, "vexlor: %s\n", message.c_str()); }
+
+// The game itself; `ticksRun` says how far it went, even when it stopped on
+// a bad file.
+int playGame(const ProgramOptions& options, Backend& backend, long& ticksRun) {
   try {
     TForm1 form(backend, DataTree(programDataRoot(executableDirectory())),
                 DataTree(userDataRoot(executableDirectory(), options.userDir)), options.seed);
+    const auto countTicks = [&] { ticksRun = form.loop.ticks(); };
+    form.Input.setKeyMap(loadKeyMapFile(form.userFiles, reportProblem));
     loadFormComponents(form);
     FormCreate(form);
     if (options.battle()) {
@@ -48,13 +62,51 @@ int runGame(const ProgramOptions& options, Backend& backend) {
       gallery.emplace(form);
       form.menutimer.onTimer = [&gallery] { gallery->tick(); };
     }
-    form.loop.run(options.ticks, [&form] { return form.Terminated; });
+    form.loop.run(options.ticks, [&form, &countTicks] {
+      countTicks();
+      return form.Terminated;
+    });
+    countTicks();
     if (!options.stateJsonFile.empty()) writeStateJson(form, options.stateJsonFile);
   } catch (...) {
-    std::fprintf(stderr, "vexlor: %s\n", currentFailure().c_str());
+    reportProblem(currentFailure());
     return 1;
   }
   return 0;
+}
+
+// A recording needs the seed the run is played with.
+ProgramOptions seededForRecording(ProgramOptions options) {
+  if (!options.recordFile.empty() && !options.seed) options.seed = clockSeed();
+  return options;
+}
+
+bool writeRecording(const InputRecorder& recorder, const ProgramOptions& options, long ticks) {
+  try {
+    writeTextFile(options.recordFile, recorder.script(recordingHeader(options, ticks)));
+    return true;
+  } catch (const DataError& error) {
+    reportProblem(error.what());
+    return false;
+  }
+}
+
+}  // namespace
+
+int runGame(const ProgramOptions& given, Backend& backend) {
+  ProgramOptions options = seededForRecording(given);
+  try {
+    adoptRecordedOptions(options);
+    if (options.headless && !options.ticks) throw UsageError("--headless needs --ticks N: the script is no recording");
+  } catch (...) {  // an unreadable script or a header the command line refuses
+    reportProblem(currentFailure());
+    return 1;
+  }
+  long ticks = 0;
+  if (options.recordFile.empty()) return playGame(options, backend, ticks);
+  InputRecorder recorder(backend);
+  const int status = playGame(options, recorder, ticks);
+  return writeRecording(recorder, options, ticks) ? status : 1;
 }
 
 }  // namespace vx

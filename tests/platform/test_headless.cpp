@@ -58,6 +58,17 @@ TEST(InputScript, ParsesEveryEventKindInFileOrder) {
   EXPECT_FALSE(std::get<ScriptEvent::KeyChange>(events[6].action).down);
 }
 
+TEST(InputScript, WrittenEventsReadBackTheSame) {
+  const std::vector<ScriptEvent> events =
+      parseInputScript(TextReader("skirmish.txt", std::string(kScript) + "\r\n9 clock 1733"));
+  std::string written;
+  for (const ScriptEvent& event : events) written += scriptLine(event) + "\r\n";
+  const std::vector<ScriptEvent> reread = parseInputScript(TextReader("written.txt", written));
+  ASSERT_EQ(reread.size(), events.size());
+  for (std::size_t i = 0; i < events.size(); ++i) EXPECT_EQ(scriptLine(reread[i]), scriptLine(events[i]));
+  EXPECT_EQ(scriptLine(events.back()), "9 clock 1733");
+}
+
 TEST(InputScript, MalformedLinesNameTheScriptAndLine) {
   const struct {
     const char* line;
@@ -66,8 +77,9 @@ TEST(InputScript, MalformedLinesNameTheScriptAndLine) {
       {"5 key-down Numpad8", "unknown key name 'Numpad8'"},
       {"5 key-up", "unknown key name ''"},
       {"5 jump",
-       "unknown event 'jump', expected key-down, key-up, mouse-move, mouse-down, mouse-up, wheel "
-       "or text"},
+       "unknown event 'jump', expected key-down, key-up, mouse-move, mouse-down, mouse-up, wheel, "
+       "text or clock"},
+      {"5 clock -3", "clock in ms must be from 0 to 1000000000000, found -3"},
       {"x key-down A", "expected tick (an integer), found 'x'"},
       {"0 key-down A", "tick must be from 1 to 1000000000, found 0"},
       {"5 mouse-move 10", "expected y (an integer), found ''"},
@@ -167,6 +179,13 @@ TEST_F(HeadlessBackendTest, VirtualClockJumpsAndDrivesTheAudio) {
   EXPECT_EQ(backend.nowMs(), 250u);
   backend.waitUntil(100, input, sink);
   EXPECT_EQ(backend.nowMs(), 250u) << "the clock never runs backwards";
+
+  // A recording's clock: as the tick starts, the clock reads what it says.
+  HeadlessBackend replay(withScript(temp.write("clock.txt", "3 clock 1733\n")));
+  replay.beginTick(2);
+  EXPECT_EQ(replay.nowMs(), 0u);
+  replay.beginTick(3);
+  EXPECT_EQ(replay.nowMs(), 1733u);
 
   Wave halfSecond;
   halfSecond.samples.resize(std::size_t(halfSecond.sampleRate / 2));

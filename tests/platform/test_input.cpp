@@ -15,7 +15,11 @@ TEST(KeyNames, EveryKeyRoundTripsAndLookupIgnoresCase) {
   EXPECT_EQ(keyByName("num5"), Key::Num5);
   EXPECT_EQ(keyByName("PAGEDOWN"), Key::PageDown);
   EXPECT_EQ(keyByName("f12"), Key::F12);
-  for (const char* unknown : {"", "Num10", "F13", "Escape", "AB"}) {
+  EXPECT_EQ(keyByName("keypad 5"), Key::Num5) << "the key map's names too";
+  EXPECT_EQ(keyByName("Escape"), Key::Esc);
+  EXPECT_EQ(keyByName("Right Ctrl"), Key::Ctrl);
+  for (int i = 0; i < int(Key::Count); ++i) EXPECT_EQ(keyByName(keyLabel(Key(i))), Key(i)) << keyLabel(Key(i));
+  for (const char* unknown : {"", "Num10", "F13", "Keypad 10", "AB", ","}) {
     EXPECT_EQ(keyByName(unknown), std::nullopt) << unknown;
   }
 }

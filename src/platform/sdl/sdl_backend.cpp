@@ -9,6 +9,7 @@
 
 #include "platform/backend.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_gamepad.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_presenter.h"
 
@@ -130,6 +131,7 @@ class SdlBackend final : public Backend {
   std::unique_ptr<SDL_Window, WindowDeleter> window_;
   std::unique_ptr<Presenter> presenter_;
   std::unique_ptr<AudioDevice> audio_;
+  Gamepads gamepads_;
   std::pair<int, int> mouse_{-1, -1};
   SDL_Rect windowedPlace_{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth, kWindowHeight};
   bool active_ = true;
@@ -149,7 +151,7 @@ void SdlBackend::handle(const SDL_Event& event, InputState& input, InputSink& si
       if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_F11 && !event.key.repeat)
         toggleFullScreen();
       if (const std::optional<Key> key = keyFromScancode(event.key.keysym.scancode)) {
-        input.setKey(*key, event.type == SDL_KEYDOWN);
+        input.controlChanged(*key, event.type == SDL_KEYDOWN);
       }
       break;
     case SDL_TEXTINPUT:
@@ -176,6 +178,7 @@ void SdlBackend::handle(const SDL_Event& event, InputState& input, InputSink& si
       break;
     }
     default:
+      gamepads_.handle(event, input);
       break;
   }
 }

@@ -28,6 +28,7 @@ constexpr KeyRun kKeyRuns[] = {
     {SDL_SCANCODE_INSERT, Key::Insert, 1}, {SDL_SCANCODE_DELETE, Key::Delete, 1},
     {SDL_SCANCODE_HOME, Key::Home, 1},     {SDL_SCANCODE_END, Key::End, 1},
     {SDL_SCANCODE_PAGEUP, Key::PageUp, 1}, {SDL_SCANCODE_PAGEDOWN, Key::PageDown, 1},
+    {SDL_SCANCODE_MINUS, Key::Minus, 5},   {SDL_SCANCODE_SEMICOLON, Key::Semicolon, 6},
 };
 
 constexpr Key kNoKey = Key::Count;
