@@ -11,6 +11,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libcairo2-dev libfontconfig-dev libfreetype-dev libjpeg-dev
   libgtest-dev libbenchmark-dev nlohmann-json3-dev
   fonts-dejavu-core fonts-dejavu-extra
+  xvfb xdotool imagemagick  # the test that plays in a real window
 )
 
 missing=()
