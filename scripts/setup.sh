@@ -13,6 +13,7 @@ packages=(
   clang libclang-rt-dev  # the fuzz tree: clang with libFuzzer and the sanitizer runtimes
   fonts-dejavu-core fonts-dejavu-extra
   dpkg-dev file  # cpack -G DEB: dpkg-shlibdeps finds the package's library dependencies
+  xvfb xdotool imagemagick  # the test that plays in a real window
 )
 
 missing=()
