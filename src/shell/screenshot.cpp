@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <string>
 
 #include "platform/data_error.h"
@@ -36,13 +37,14 @@ std::filesystem::path freeFileName(const DataTree& userFiles) {
   return userFiles.forWriting("screenshots\\" + name + ".png");
 }
 
-}  // namespace
-
+// Throws DataError when the picture cannot be written.
 std::filesystem::path saveScreenshot(TForm1& form) {
   const std::filesystem::path file = freeFileName(form.userFiles);
   writePng(form.Draw.surface(), file);
   return file;
 }
+
+}  // namespace
 
 void screenshotKey(TForm1& form) {
   if (!form.Input.pressed(Key::F12)) return;

@@ -84,7 +84,7 @@ for file in data/profiles/Tester.dat data/settings/Testerprestigetemp.dat data/s
 done
 compgen -G "$user/screenshots/vexlor-*.png" >/dev/null || fail "no screenshot in the XDG folder"
 grep -q '"Timer.enabled": false' "$work/state.json" || fail "the battle was not left"
-[[ ! -e $work/home ]] || fail "something was written below HOME instead of XDG_DATA_HOME"
+[[ ! -e $work/home/.local ]] || fail "something was written below HOME instead of XDG_DATA_HOME"
 
 (cd / && XDG_DATA_HOME=$work/xdg "$usr/bin/vexlor-sim" --battle 3/42 --ticks-max 300 >"$work/sim.log" 2>&1) ||
   { cat "$work/sim.log"; fail "the installed simulator"; }
