@@ -86,13 +86,10 @@ const char* usageText() {
   return "usage: vexlor [--windowed] [--gallery] [--seed N] [--user-dir DIR] [--dump-sounds DIR] [--list-ships]\n"
          "              [--battle A,B/C,D [--sound 0..4] [--effects 0..3]] [--record FILE]\n"
          "       vexlor --headless --ticks N [--script FILE] [--frames DIR] [--frame-every K]\n"
-         "              [--seed N] [--state-json FILE] [--gallery] [--battle ...] [--record FILE]
-"
+         "              [--seed N] [--state-json FILE] [--gallery] [--battle ...] [--record FILE]\n"
          "              (runs N timer ticks, fewer when the game quits first; --ticks is required\n"
-         "               unless the script is a recording, which brings its own length)
-"
-         "--record FILE writes the session's input; --headless --script FILE plays it back.
-";
+         "               unless the script is a recording, which brings its own length)\n"
+         "--record FILE writes the session's input; --headless --script FILE plays it back.\n";
 }
 
 }  // namespace vx
