@@ -16,8 +16,8 @@ const std::array<Read, 7> kReads = {
     [](vx::TextReader& in) { in.readLine(); },
     [](vx::TextReader& in) { in.peekLine(); },
     [](vx::TextReader& in) { in.readInt(); },
-    [](vx::TextReader& in) { in.readLineInteger("integer"); },
-    [](vx::TextReader& in) { in.readLineReal("real"); },
+    [](vx::TextReader& in) { in.readLineInteger("integer", {-1000, 1000}); },
+    [](vx::TextReader& in) { in.readLineReal("real", {-1000.0, 1000.0}); },
     [](vx::TextReader& in) { in.readLineText("text"); },
     [](vx::TextReader& in) { in.lineNumber(); },
 };
