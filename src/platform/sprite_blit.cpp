@@ -164,6 +164,7 @@ void turnedRows(Bitmap& dest, const TurnedPlacement& at, const Bitmap& src, cons
     Rgb565 sampled[kSampledRun];
     for (int i = first; i < last; i += kSampledRun) {
       const int count = std::min(kSampledRun, last - i);
+#pragma GCC unroll 4
       for (int k = 0; k < count; ++k, su += du, sv += dv)
         sampled[k] = cell[(sv >> kFractionBits) * stride + (su >> kFractionBits)];
       applyRun(out + i, sampled, count, rule);
