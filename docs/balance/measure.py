@@ -56,12 +56,14 @@ STARBASES = [
     ("Primacy 40,39", [40, 39], "Bastion", [4]),
     ("Kharesh 44,44", [44, 44], "Keystone", [19]),
     ("Synthex 24,28", [24, 28], "Keystone", [19]),
+    ("Synthex 24,27,26", [24, 27, 26], "Keystone", [19]),
     ("Torvane 37,31", [37, 31], "Stronghold", [34]),
     ("Concord 20,8", [20, 8], "Stronghold", [34]),
     ("Velmari 62,56", [62, 56], "Ironmaw", [48]),
     ("Primacy 40,39", [40, 39], "Ironmaw", [48]),
     ("Kharesh 50,46", [50, 46], "Aerie", [60]),
     ("Synthex 24,28", [24, 28], "Aerie", [60]),
+    ("Synthex 24,27,26", [24, 27, 26], "Aerie", [60]),
 ]
 
 # Small armed classes that fight one another one against one.
