@@ -67,7 +67,7 @@ STARBASES = [
 ]
 
 # Small armed classes that fight one another one against one.
-DUELISTS = [0, 1, 10, 11, 14, 15, 22, 23, 29, 30, 35, 38, 41, 42, 45, 51, 53, 54, 55, 57, 59, 79]
+DUELISTS = [0, 1, 11, 14, 22, 29, 30, 35, 38, 42, 45, 53, 54, 55, 57, 79]
 
 # Which side each outcome gives the battle to; an escape gives the field to
 # the side that stayed.
@@ -115,7 +115,7 @@ def main():
     parser.add_argument("--battles", type=int, default=10)
     parser.add_argument("--jobs", type=int, default=1)
     parser.add_argument("--only", default="lineups,swarms,starbases,duels")
-    parser.add_argument("--duel-battles", type=int, default=3)
+    parser.add_argument("--duel-battles", type=int, default=1)
     parser.add_argument("--json")
     args = parser.parse_args()
     parts = args.only.split(",")
