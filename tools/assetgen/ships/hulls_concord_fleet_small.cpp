@@ -16,6 +16,7 @@ Blueprint fighter() {
   addBridge(b, {0.12, 0}, 0.1, 0.04);
   for (const double side : {1.0, -1.0}) b.add(Nozzle{{-0.44, 0.045 * side}, 0.045});
   addNavLights(b, {-0.27, 0.32});
+  b.tubes(kFore, {at({0.3, 0})});
   b.cannons(kFore, {at({-0.06, 0.15}), at({-0.06, -0.15})});
   b.engines = {Vec2{-0.43, 0.045}, {-0.43, 0}, {-0.43, -0.045}};
   return b;

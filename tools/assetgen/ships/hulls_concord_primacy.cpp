@@ -29,6 +29,7 @@ Blueprint fighter() {
   addChevrons(b, {0.3}, 0.3, 0.13, 0.08);
   b.add(Plate{ellipse({0.06, 0}, 0.08, 0.035, 14), Tone::Glass, 0.03, 0.03, Trace::None});
   for (const double side : {1.0, -1.0}) b.add(Nozzle{{-0.42, 0.04 * side}, 0.04});
+  b.tubes(kFore, {at({0.32, 0})});
   b.cannons(kFore, {at({0.0, 0.13}), at({0.0, -0.13})});
   b.engines = {Vec2{-0.42, 0.04}, {-0.4, 0}, {-0.42, -0.04}};
   return b;

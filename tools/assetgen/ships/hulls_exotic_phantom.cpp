@@ -173,6 +173,7 @@ HullShape cinderShape(int length) {
   HullShape s;
   s.outline = {cinderHull()};
   s.details = {{{0.45, 0}, {-0.36, 0}}};
+  s.tubeLines[kFore] = {pointAt({0.3, 0})};
   s.cannonLines[kFore] = {pointAt({0.1, 0.1}), pointAt({0.1, -0.1})};
   s.engines = {Vec2{-0.38, 0}, Vec2{-0.44, 0.24}, Vec2{-0.44, -0.24}};
   return sized(std::move(s), length, kCinderAspect);

@@ -35,6 +35,7 @@ Blueprint fighter() {
   b.pair(Layer::Wing, slab(-0.2, 0.46, 0.16, 0.32, 0.04), Role::Silhouette);
   b.part(Layer::Armour, slab(-0.2, 0.22, 0.08, 0.03));
   engineBlock(b, -0.2, -0.44, 0, 0.12);
+  b.tubeLines[kFore] = {spot({0.3, 0})};
   b.cannonLines[kFore] = {spot({0.36, 0.24}), spot({0.36, -0.24})};
   return b;
 }
