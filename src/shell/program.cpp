@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <iostream>
 #include <optional>
+#include <thread>
 
+#include "assets/sound_bank.h"
 #include "assets/sound_export.h"
 #include "frontend/battle_start.h"
 #include "frontend/fleet_setup.h"
@@ -35,6 +37,10 @@ int runGame(const ProgramOptions& options, Backend& backend) {
     TForm1 form(backend, DataTree(executableDirectory()),
                 DataTree(userDataRoot(executableDirectory(), options.userDir)), options.seed);
     loadFormComponents(form);
+    // In a window the sounds are made beside the first frames rather than
+    // before them, and are ready before anyone plays them.
+    std::jthread soundMaker;
+    if (!options.headless) soundMaker = std::jthread([&form] { makeBuiltInSounds(form.shared->sounds); });
     FormCreate(form);
     if (options.battle()) {
       form.SoundLevel = byte(options.soundLevel);
