@@ -1,4 +1,6 @@
 // The cost of one battle tick with ten ships, with and without the picture.
+// Defences are restored every tick, so all ten keep fighting for as long as
+// a benchmark runs.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -39,17 +41,26 @@ struct TenShipBattle {
       form.Ships[n].x = form.CentreX + (n % 5 - 2) * 150;
       form.Ships[n].y = form.CentreY + (n < 6 ? -150 : 150);
     }
+    fresh = form.Ships;
   }
 
   void keepSmoking() {
     for (int n = 1; n <= form.ShipCount; ++n) form.Ships[n].damageEffectFrame.fill(0);
   }
 
+  // Nobody dies: the battle goes on with ten ships.
+  void keepEveryoneAlive() {
+    for (int n = 1; n <= form.ShipCount; ++n) {
+      Tlod& ship = form.Ships[n];
+      ship.hull = fresh[n].hull;
+      ship.armour = fresh[n].armour;
+      ship.shield = fresh[n].shield;
+    }
+  }
+
   // Every ship orders every weapon to fire every tick and every weapon is
-  // ready again at once; defences are restored each tick so nobody dies and
-  // the shooting never stops.
+  // ready again at once, so the shooting never stops.
   void openFireForever() {
-    fresh = form.Ships;
     for (Key key : {Key::C, Key::V, Key::Space}) form.Input.setKey(key, true);  // ship 1 fires by keys
   }
 
@@ -58,10 +69,8 @@ struct TenShipBattle {
       Tlod& ship = form.Ships[n];
       ship.fireBeams = ship.firePulse = ship.fireSalvo = 1;
       rearm(ship);
-      ship.hull = fresh[n].hull;
-      ship.armour = fresh[n].armour;
-      ship.shield = fresh[n].shield;
     }
+    keepEveryoneAlive();
   }
 
   static void rearm(Tlod& ship) {
@@ -94,10 +103,23 @@ void BattleTickWithoutPicture(benchmark::State& state) {
   battle.form.Draw.setMode(1, 1);
   for (auto _ : state) {
     battle.keepSmoking();
+    battle.keepEveryoneAlive();
     TimerTimer(battle.form);
   }
 }
 BENCHMARK(BattleTickWithoutPicture)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The tick as the simulator runs it: drawing switched off, so every drawing
+// entry point returns at once.
+void BattleTickDrawingOff(benchmark::State& state) {
+  TenShipBattle battle;
+  battle.form.Draw.setDrawingEnabled(false);
+  for (auto _ : state) {
+    battle.keepEveryoneAlive();
+    TimerTimer(battle.form);
+  }
+}
+BENCHMARK(BattleTickDrawingOff)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BattleTickAllWeaponsFiring(benchmark::State& state) {
   TenShipBattle battle;

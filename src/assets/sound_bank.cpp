@@ -51,6 +51,10 @@ std::vector<BuiltInSound> synthesiseBuiltInSounds() {
   return sounds;
 }
 
+void makeBuiltInSounds(OnceCache<Wave>& waves) {
+  for (const Recipe& recipe : kRecipes) waves.get(std::string(recipe.name), recipe.synthesise);
+}
+
 void addBuiltInSounds(SoundList& list, OnceCache<Wave>& waves) {
   for (const Recipe& recipe : kRecipes) {
     std::string name(recipe.name);

@@ -22,4 +22,7 @@ std::vector<BuiltInSound> synthesiseBuiltInSounds();
 // time any list sharing `waves` plays it, so with the sound off none is.
 void addBuiltInSounds(SoundList& list, OnceCache<Wave>& waves);
 
+// Synthesises into `waves` every built-in sound nobody has made yet.
+void makeBuiltInSounds(OnceCache<Wave>& waves);
+
 }  // namespace vx

@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <iostream>
 #include <optional>
+#include <thread>
 
+#include "assets/sound_bank.h"
 #include "assets/sound_export.h"
 #include "frontend/battle_start.h"
 #include "frontend/fleet_setup.h"
@@ -49,6 +51,10 @@ int playGame(const ProgramOptions& options, Backend& backend, long& ticksRun) {
     const auto countTicks = [&] { ticksRun = form.loop.ticks(); };
     form.Input.setKeyMap(loadKeyMapFile(form.userFiles, reportProblem));
     loadFormComponents(form);
+    // In a window the sounds are made beside the first frames rather than
+    // before them, and are ready before anyone plays them.
+    std::jthread soundMaker;
+    if (!options.headless) soundMaker = std::jthread([&form] { makeBuiltInSounds(form.shared->sounds); });
     FormCreate(form);
     if (options.battle()) {
       form.SoundLevel = byte(options.soundLevel);

@@ -3,10 +3,14 @@
 // launchers 1..12. Every access is checked, because an index bug here would
 // corrupt a battle silently.
 #include <array>
+#include <cstddef>
 #include <stdexcept>
-#include <string>
 
 namespace vx {
+
+// Throws std::out_of_range naming the index and the range. Kept out of line,
+// so the check it ends is small enough to inline into every access.
+[[noreturn, gnu::cold, gnu::noinline]] void throwIndexOutside(int index, int first, int last);
 
 template <class T, int First, int Last>
 class IndexedArray {
@@ -28,9 +32,8 @@ class IndexedArray {
 
  private:
   static std::size_t offset(int index) {
-    if (index < First || index > Last)
-      throw std::out_of_range("index " + std::to_string(index) + " outside " +
-                              std::to_string(First) + ".." + std::to_string(Last));
+    if (index < First || index > Last) [[unlikely]]
+      throwIndexOutside(index, First, Last);
     return std::size_t(index - First);
   }
   std::array<T, size()> items_{};

@@ -1,7 +1,6 @@
 #include "state/mount_tables.h"
 
 #include <algorithm>
-#include <cctype>
 #include <sstream>
 
 #include "platform/data_error.h"
@@ -13,10 +12,11 @@ namespace {
 
 constexpr const char* kTableFile = "\\data\\game\\interface\\mounts.txt";
 
+// Wireframe names are ASCII; looked up for every mount of every ship each
+// tick, so no locale-aware call per letter.
 bool sameIgnoringCase(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-  });
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 // The ranges of mounts.txt: marks are points on the panel, in pixels from its

@@ -6,17 +6,18 @@
 namespace vx {
 
 // Calls fn(x, y) with references to the position of every torpedo and pulse
-// bolt of the ship that is in flight.
+// bolt of the ship that is in flight. Only the slots of the mounts a ship's
+// definition gives it can fire, so the empty rest of the tables is skipped.
 template <class Fn>
 void forEachProjectileInFlight(Tlod& ship, Fn&& fn) {
   for (auto& group : ship.torpedoGroups)
-    for (auto& launcher : group.slots)
-      for (auto& slot : launcher)
-        if (slot.inFlight) fn(slot.slotX, slot.slotY);
+    for (int j = 1; j <= group.launcherCount; ++j)
+      for (int s = 1; s <= group.slotCount[j]; ++s)
+        if (TorpedoSlot& slot = group.slots[j][s]; slot.inFlight) fn(slot.slotX, slot.slotY);
   for (auto& group : ship.pulseGroups)
-    for (auto& cannon : group.slots)
-      for (auto& slot : cannon)
-        if (slot.inFlight) fn(slot.slotX, slot.slotY);
+    for (int j = 1; j <= group.cannonCount; ++j)
+      for (int s = 1; s <= group.shotCount[j]; ++s)
+        if (PulseSlot& slot = group.slots[j][s]; slot.inFlight) fn(slot.slotX, slot.slotY);
 }
 
 inline void moveProjectilesInFlight(Tlod& ship, double dx, double dy) {

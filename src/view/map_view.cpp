@@ -145,21 +145,20 @@ void vykreslihvezdy(TForm1& form) {
     vx = Cos256(travel) * ship1.speed / engineDivisor(ship1);
     vy = Sin256(travel) * ship1.speed / engineDivisor(ship1);
   }
+  form.ViewShiftX = vx;
+  form.ViewShiftY = vy;
   Bitmap& surface = form.Draw.surface();
-  const bool drawing = surface.drawingEnabled();
+  if (!surface.drawingEnabled()) return;  // stars are scenery: unseen, they need not move
   for (int i = 1; i <= form.StarCount; ++i) {
     form.StarNearX[i] += kNearDrift * vx;
     form.StarNearY[i] += kNearDrift * vy;
     form.StarFarX[i] += kFarDrift * vx;
     form.StarFarY[i] += kFarDrift * vy;
     wrapStar(form, i);
-    if (!drawing) continue;
     drawNearStar(form, i, ship1);
     plot(surface, roundToInt(form.StarFarX[i]), roundToInt(form.StarFarY[i]),
          toRgb565(kFarStarColours[std::size_t(form.StarShade[i] % 5)]));
   }
-  form.ViewShiftX = vx;
-  form.ViewShiftY = vy;
 }
 
 void odectinepritel(TForm1& form) {

@@ -35,7 +35,12 @@ TEST(SimBattle, WithoutDrawingTheBattleRunsTheSame) {
   }
   EXPECT_TRUE(blind.form().Draw.canDraw());
   EXPECT_FALSE(allBlack(drawn.form().Draw.surface()));
-  EXPECT_EQ(stateToJson(blind.form()), stateToJson(drawn.form()));
+  // Only the stars, which nobody sees without drawing, stand still.
+  const auto withoutStars = [](nlohmann::ordered_json state) {
+    for (const char* field : {"StarNearX", "StarNearY", "StarFarX", "StarFarY"}) state.erase(field);
+    return state;
+  };
+  EXPECT_EQ(withoutStars(stateToJson(blind.form())), withoutStars(stateToJson(drawn.form())));
 }
 
 // Decided only once the computer's captains fight back; until then the

@@ -27,7 +27,9 @@ TEST(Fullscreen, BattleShiftKeepsThePictureCentredOnShipOne) {
   form.ShipCount = 2;
   form.Ships[1] = Tlod(0, 255, 512, 300);
   form.Ships[2] = Tlod(128, 255, 1000, 301);
-  auto& torpedo = form.Ships[1].torpedoGroups[1].slots[1][1];
+  TorpedoGroup& tubes = form.Ships[1].torpedoGroups[1];
+  tubes.launcherCount = tubes.slotCount[1] = 1;
+  auto& torpedo = tubes.slots[1][1];
   torpedo.inFlight = 1;
   torpedo.slotX = 600;
   torpedo.slotY = 300;

@@ -1,0 +1,13 @@
+#include "state/indexed_array.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace vx {
+
+void throwIndexOutside(int index, int first, int last) {
+  throw std::out_of_range("index " + std::to_string(index) + " outside " + std::to_string(first) + ".." +
+                          std::to_string(last));
+}
+
+}  // namespace vx
