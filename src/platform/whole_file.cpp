@@ -95,12 +95,13 @@ std::string readWholeFile(const fs::path& file, const std::string& displayName, 
   return bytes;
 }
 
-void writeFileAtomically(const fs::path& file, std::string_view bytes) {
+void writeFileAtomically(const fs::path& file, std::string_view bytes, Flush flush) {
   if (isDevice(file)) return writeInPlace(file, bytes);
   const fs::path temporary = temporaryFor(file);
   FileDescriptor out(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
   if (out.get() < 0) cannotWrite(file, lastError());
-  const bool written = writeAll(out.get(), bytes) && ::fsync(out.get()) == 0 && out.close();
+  const bool written =
+      writeAll(out.get(), bytes) && (flush == Flush::ToCache || ::fsync(out.get()) == 0) && out.close();
   const std::string reason = lastError();
   std::error_code error;
   if (written) fs::rename(temporary, file, error);

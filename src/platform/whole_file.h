@@ -15,11 +15,16 @@ namespace vx {
 std::string readWholeFile(const std::filesystem::path& file, const std::string& displayName,
                           std::uintmax_t maxBytes);
 
-// Writes the bytes to a temporary file in the target's folder, flushes it to
-// the disk and renames it over the target. A device such as /dev/stdout, which
-// cannot be replaced, is written in place. Any failure, a full disk included,
-// is a DataError naming the file, and the old file stays as it was.
-void writeFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+// Whether a write waits for the disk: a player's files must survive a power
+// cut; the generator's data tree is made again whole when a run fails, and
+// syncing its 600 files would cost the build seconds.
+enum class Flush { ToDisk, ToCache };
+
+// Writes the bytes to a temporary file in the target's folder, flushes it
+// and renames it over the target. A device such as /dev/stdout, which cannot
+// be replaced, is written in place. Any failure, a full disk included, is a
+// DataError naming the file, and the old file stays as it was.
+void writeFileAtomically(const std::filesystem::path& file, std::string_view bytes, Flush flush = Flush::ToDisk);
 
 // Whether writeFileAtomically could write the file now: tried before a long
 // run that would otherwise end in finding its output unwritable.

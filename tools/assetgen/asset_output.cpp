@@ -11,7 +11,8 @@ namespace vx::assetgen {
 namespace {
 
 void writeFile(const std::filesystem::path& file, const std::vector<unsigned char>& bytes) {
-  writeFileAtomically(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  writeFileAtomically(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                      Flush::ToCache);
 }
 
 }  // namespace
