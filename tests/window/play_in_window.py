@@ -181,6 +181,9 @@ class Game:
             raise Failure(f"the game ended early with status {self.process.returncode} (see game.log)")
 
     def geometry(self):
+        # Found again each time: SDL may make a new window when the game tries
+        # the accelerated renderer during its first frames.
+        self.window = self.find_window()
         values = dict(line.split("=") for line in self.xdotool("getwindowgeometry", "--shell", self.window).split())
         return tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
 
