@@ -138,33 +138,36 @@ void settlePresenting(TenShipBattle& battle) {
   for (int i = 0; i < 40; ++i) TimerTimer(battle.form);
 }
 
+// The battle in a real window (range 0: full screen, 1: the 1024 x 768
+// window), ready to time; none without a display (DISPLAY unset).
+std::unique_ptr<TenShipBattle> battleInWindow(benchmark::State& state) {
+  if (std::getenv("DISPLAY") == nullptr) {
+    state.SkipWithError("no display");
+    return nullptr;
+  }
+  auto battle = std::make_unique<TenShipBattle>(makeSdlBackend({.windowed = state.range(0) == 1}));
+  settlePresenting(*battle);
+  state.SetLabel(state.range(0) == 1 ? "1024x768 window" : "full screen");
+  return battle;
+}
+
 // The drawn tick shown in a real window, present included: full screen on
 // the desktop, then the 1024 x 768 window. Needs a display (DISPLAY set).
 void BattleTickInWindow(benchmark::State& state) {
-  if (std::getenv("DISPLAY") == nullptr) {
-    state.SkipWithError("no display");
-    return;
-  }
-  TenShipBattle battle(makeSdlBackend({.windowed = state.range(0) == 1}));
-  settlePresenting(battle);
+  const std::unique_ptr<TenShipBattle> battle = battleInWindow(state);
+  if (!battle) return;
   for (auto _ : state) {
-    battle.keepSmoking();
-    TimerTimer(battle.form);
+    battle->keepSmoking();
+    TimerTimer(battle->form);
   }
-  state.SetLabel(state.range(0) == 1 ? "1024x768 window" : "full screen");
 }
 BENCHMARK(BattleTickInWindow)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // Only the present: the same finished battle frame shown again and again.
 void PresentInWindow(benchmark::State& state) {
-  if (std::getenv("DISPLAY") == nullptr) {
-    state.SkipWithError("no display");
-    return;
-  }
-  TenShipBattle battle(makeSdlBackend({.windowed = state.range(0) == 1}));
-  settlePresenting(battle);
-  for (auto _ : state) battle.backend->present(battle.form.Draw.surface());
-  state.SetLabel(state.range(0) == 1 ? "1024x768 window" : "full screen");
+  const std::unique_ptr<TenShipBattle> battle = battleInWindow(state);
+  if (!battle) return;
+  for (auto _ : state) battle->backend->present(battle->form.Draw.surface());
 }
 BENCHMARK(PresentInWindow)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/ascii.h"
 #include "platform/data_error.h"
 
 namespace vx {
@@ -67,7 +68,6 @@ class LineParser {
   }
 
  private:
-  static bool isBlank(char c) { return c == ' ' || c == '\t'; }
   void skipBlanks() {
     while (!rest_.empty() && isBlank(rest_.front())) rest_.remove_prefix(1);
   }

@@ -83,14 +83,6 @@ static_assert(channelsAreDistinct(), "each action has a channel of its own");
 constexpr std::string_view kPadPrefix = "pad:";
 constexpr std::size_t kMostBindings = 8;
 
-constexpr bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 // Text from the file as a message shows it: short, and printable.
 std::string quoted(std::string_view text) {
   constexpr std::size_t kShown = 32;
@@ -121,7 +113,7 @@ std::variant<std::vector<Control>, std::string> parseControls(std::string_view l
   std::vector<Control> controls;
   for (std::size_t start = 0; start <= list.size();) {
     const std::size_t comma = std::min(list.find(',', start), list.size());
-    const std::string_view name = trimmed(list.substr(start, comma - start));
+    const std::string_view name = trimBlanks(list.substr(start, comma - start));
     if (name.empty()) return std::string("expected a key or pad control between the commas");
     const std::optional<Control> control = controlByName(name);
     if (!control) return "unknown key or pad control " + quoted(name);
@@ -138,11 +130,11 @@ std::variant<std::vector<Control>, std::string> parseControls(std::string_view l
 std::string readBinding(std::string_view line, KeyMap& map, std::vector<bool>& seen) {
   const std::size_t equals = line.find('=');
   if (equals == std::string_view::npos) return "expected 'action = key, key', found " + quoted(line);
-  const std::string_view name = trimmed(line.substr(0, equals));
+  const std::string_view name = trimBlanks(line.substr(0, equals));
   const std::optional<std::size_t> action = actionByName(name);
   if (!action) return "unknown action " + quoted(name);
   if (seen[*action]) return "'" + std::string(kActions[*action].name) + "' is bound on an earlier line already";
-  auto controls = parseControls(trimmed(line.substr(equals + 1)));
+  auto controls = parseControls(trimBlanks(line.substr(equals + 1)));
   if (auto* problem = std::get_if<std::string>(&controls)) return *problem;
   seen[*action] = true;
   map.bind(*action, std::get<std::vector<Control>>(std::move(controls)));
@@ -185,7 +177,7 @@ KeyMapReading readKeyMap(std::string_view bytes, const std::string& fileName) {
   while (!file.eof()) {
     const int lineNumber = file.lineNumber();
     const std::string text = file.readLine();
-    const std::string_view line = trimmed(std::string_view(text).substr(0, text.find('#')));
+    const std::string_view line = trimBlanks(std::string_view(text).substr(0, text.find('#')));
     if (line.empty()) continue;
     const std::string problem = readBinding(line, reading.map, seen);
     if (!problem.empty()) reading.problems.emplace_back(fileName, lineNumber, problem);

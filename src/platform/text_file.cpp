@@ -5,6 +5,7 @@
 #include <iterator>
 #include <type_traits>
 
+#include "platform/ascii.h"
 #include "platform/data_error.h"
 #include "platform/whole_file.h"
 
@@ -13,14 +14,6 @@ namespace fs = std::filesystem;
 namespace vx {
 
 namespace {
-
-constexpr bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view trimBlanks(std::string_view text) {
-  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 // The first blank-separated word of a line, leading blanks skipped.
 std::string_view firstWord(std::string_view line) {

@@ -146,7 +146,9 @@ def lit(r, g, b):
 
 class Game:
     def __init__(self, binary, display, user_dir, work):
-        self.env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
+        # SDL's own software renderer stands in for OpenGL: Xvfb's GL driver is
+        # unloaded at exit with blocks LeakSanitizer can no longer name.
+        self.env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy", SDL_RENDER_DRIVER="software")
         self.work = work
         self.shots = 0
         self.log = open(work / "game.log", "w")
