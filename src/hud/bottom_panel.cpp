@@ -28,7 +28,7 @@ void writePercent(Canvas& canvas, int left, int top, int percent) {
 
 void drawBottomPanel(TForm1& form) {
   const Tlod& ship1 = form.Ships[1];
-  if (form.HudMode == 3) return;
+  if (form.HudMode == 3 || !form.Draw.drawingEnabled()) return;
   Bitmap& surface = form.Draw.surface();
   const PictureItem& panel = form.ImageListPanel[kPanel];
   panel.draw(surface, form.PanelLeft, form.PanelTop, 0);

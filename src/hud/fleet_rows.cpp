@@ -35,22 +35,27 @@ void drawRow(Canvas& canvas, const TForm1& form, int n, int y) {
   writeShipReadouts(canvas, form, ship, y);
 }
 
+// A name blinks while its ship's alarm runs; the alarms run while the list is
+// shown, whether it is drawn or not.
+void tendAlarms(TForm1& form) {
+  Tlod& ship1 = form.Ships[1];
+  if (ship1.hull > 0 && percentOf(ship1.hull, ship1.hullPct) < 10 && ship1.callAlertTimer == 0)
+    ship1.callAlertTimer = kCrisisAlarmTicks;
+  for (int n = 1; n <= form.ShipCount; ++n)
+    if (form.Ships[n].hull > 0) countDownAlarm(form.Ships[n]);
+}
+
 }  // namespace
 
 void drawFleetRows(TForm1& form) {
   if (!form.FleetListShown) return;
-  Tlod& ship1 = form.Ships[1];
-  if (ship1.hull > 0 && percentOf(ship1.hull, ship1.hullPct) < 10 && ship1.callAlertTimer == 0)
-    ship1.callAlertTimer = kCrisisAlarmTicks;
+  tendAlarms(form);
+  if (!form.Draw.drawingEnabled()) return;
   Canvas& canvas = form.Draw.canvas();
   setFont(canvas, "default", 8);
   int row = 0;
-  for (int n = 1; n <= form.ShipCount; ++n) {
-    Tlod& ship = form.Ships[n];
-    if (ship.hull <= 0) continue;
-    countDownAlarm(ship);
-    drawRow(canvas, form, n, kRowPitch * ++row + kRowPitch);
-  }
+  for (int n = 1; n <= form.ShipCount; ++n)
+    if (form.Ships[n].hull > 0) drawRow(canvas, form, n, kRowPitch * ++row + kRowPitch);
 }
 
 }  // namespace vx::hud

@@ -9,14 +9,14 @@ constexpr int kSlotMarkSize = 2;
 }  // namespace
 
 void drawBeamEmitterMark(Canvas& canvas, const ClassMarks& marks, int emitter) {
-  const BeamMark* mark = marks.tables.beam(marks.className, marks.wireframe, emitter);
+  const BeamMark* mark = marks.mounts.beam(emitter);
   if (!mark) return;
   const Point o = marks.origin;
   canvas.line(o.x + mark->x1, o.y + mark->y1, o.x + mark->x2, o.y + mark->y2);
 }
 
 void drawTorpedoTubeMark(Canvas& canvas, const ClassMarks& marks, int group, int launcher, int slot) {
-  const SlotRow* row = marks.tables.tube(marks.className, marks.wireframe, group, launcher);
+  const SlotRow* row = marks.mounts.tube(group, launcher);
   if (!row) return;
   const SlotRow::Point p = row->slot(slot);
   const int x = marks.origin.x + p.x, y = marks.origin.y + p.y;
@@ -24,7 +24,7 @@ void drawTorpedoTubeMark(Canvas& canvas, const ClassMarks& marks, int group, int
 }
 
 void drawPulseCannonMark(Canvas& canvas, const ClassMarks& marks, int group, int cannon, int slot) {
-  const SlotRow* row = marks.tables.cannon(marks.className, marks.wireframe, group, cannon);
+  const SlotRow* row = marks.mounts.cannon(group, cannon);
   if (!row) return;
   const SlotRow::Point p = row->slot(slot);
   const int x = marks.origin.x + p.x, y = marks.origin.y + p.y;

@@ -1,8 +1,6 @@
 #pragma once
 // The marks of a class's weapon mounts on its wireframe, looked up in the
 // mount tables and drawn with the canvas's current pen and brush.
-#include <string_view>
-
 #include "platform/canvas.h"
 #include "state/mount_tables.h"
 
@@ -10,8 +8,7 @@ namespace vx::hud {
 
 // Whose marks, and where the table's panel offsets start on screen.
 struct ClassMarks {
-  const MountTables& tables;
-  std::string_view className, wireframe;
+  const ClassMountMarks& mounts;
   Point origin;
 };
 

@@ -19,7 +19,7 @@ constexpr int kRing = 20;                                       // inside the ro
 
 // The key flashes light the arrowhead the key steers by; the high energy
 // turns light a quarter of the rose.
-void flashHelmKeys(HelmFlashes& flashes, Canvas& canvas, int x, int y) {
+void flashHelmKeys(const HelmFlashes& flashes, Canvas& canvas, int x, int y) {
   canvas.pen = {kPurple, 1};
   canvas.brush = {kPurple, BrushStyle::Solid};
   if (flashes.turnLeft) canvas.rectangle(x - kArrowFar, y - kArrowHalf, x - kArrowNear, y + kArrowHalf);
@@ -30,14 +30,10 @@ void flashHelmKeys(HelmFlashes& flashes, Canvas& canvas, int x, int y) {
     canvas.pie(x - kRing, y - kRing, x + kRing, y + kRing, x - kRing, y - kRing, x - kRing, y + kRing);
   if (flashes.hardTurnRight)
     canvas.pie(x - kRing, y - kRing, x + kRing, y + kRing, x + kRing, y + kRing, x + kRing, y - kRing);
-  flashes = {};
 }
 
-}  // namespace
-
-void drawNavigation(TForm1& form) {
+void drawHelm(TForm1& form) {
   const Tlod& ship1 = form.Ships[1];
-  if (form.HudMode == 3 || ship1.hull <= 0) return;
   Canvas& canvas = form.Draw.canvas();
   const int x = form.PanelLeft + form.PanelLayout[7], y = form.PanelTop + form.PanelLayout[8];
   setFont(canvas, "default", 8);
@@ -47,6 +43,14 @@ void drawNavigation(TForm1& form) {
       ship1.warping ? "WARP" : std::to_string(roundToInt(ship1.speed / engines * form.ZoomLevel));
   writeOver(canvas, x + kSpeedDx, y + kSpeedDy, speed, kLightBlue);
   flashHelmKeys(form.Flashes, canvas, x, y);
+}
+
+}  // namespace
+
+void drawNavigation(TForm1& form) {
+  if (form.HudMode == 3 || form.Ships[1].hull <= 0) return;
+  if (form.Draw.drawingEnabled()) drawHelm(form);
+  form.Flashes = {};  // a key's flash lasts the tick it acted in
 }
 
 }  // namespace vx::hud

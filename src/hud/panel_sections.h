@@ -1,5 +1,6 @@
 #pragma once
-// The sections of the status panel, drawn in this order for Ships[1].
+// The sections of the status panel, drawn in this order for Ships[1]. Those
+// keeping state of their own keep it with drawing switched off too.
 #include "state/form.h"
 
 namespace vx::hud {

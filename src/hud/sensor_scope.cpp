@@ -110,6 +110,7 @@ void drawSensorScope(TForm1& form) {
   Canvas& canvas = form.Draw.canvas();
   const Scope scope = scopeOf(form);
   pingCloakedTarget(form, canvas, scope);
+  if (!form.Draw.drawingEnabled()) return;  // the ping keeps growing unseen; the rest only draws
   if (ship1.hull == 0) {
     canvas.pen = {kGrey, 1};
     canvas.brush = {kBlack, BrushStyle::Solid};

@@ -79,10 +79,7 @@ void drawShieldArc(Canvas& canvas, const Tlod& ship, int shield) {
   }
 }
 
-}  // namespace
-
-void shieldArcStep(TForm1& form, int n) {
-  Tlod& ship = form.Ships[n];
+void drawShieldArcs(TForm1& form, const Tlod& ship) {
   Canvas& canvas = form.Draw.canvas();
   const bool arcsShown = form.HudMode < kNoArcsHudMode && showsShields(ship);
   for (int i = 1; i <= 4; ++i) {
@@ -94,6 +91,13 @@ void shieldArcStep(TForm1& form, int n) {
   }
   canvas.pen.width = 1;
   canvas.release();
+}
+
+}  // namespace
+
+void shieldArcStep(TForm1& form, int n) {
+  Tlod& ship = form.Ships[n];
+  if (form.Draw.drawingEnabled()) drawShieldArcs(form, ship);
   regenerateShieldsAndEnergy(ship, form.Paused);
 }
 

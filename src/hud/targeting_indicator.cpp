@@ -47,6 +47,7 @@ void writeShipNumbers(TForm1& form) {
 }  // namespace
 
 void zamerovaciukazatel(TForm1& form) {
+  if (!form.Draw.drawingEnabled()) return;  // brackets and numbers only: nothing to work out unseen
   if (const Tlod* target = hud::playerTarget(form); target && target->hull > 0) {
     if (target->side == 2 && enemyShown(*target)) drawBrackets(form, *target, hud::BracketSet::Enemy);
     if (target->side == 1) drawBrackets(form, *target, hud::BracketSet::Allied);

@@ -99,8 +99,9 @@ void markCannons(Canvas& canvas, const TForm1& form, const ClassMarks& marks, co
 void drawMountMarks(TForm1& form) {
   const Tlod& ship1 = form.Ships[1];
   if (form.HudMode == 3 || ship1.hull <= 0) return;
-  const std::string wireframe = wireframePath(form.SideOneClass[1]);
-  const ClassMarks marks{form.PanelMounts, ship1.className, wireframe, {form.PanelLeft, form.PanelTop}};
+  const ClassMountMarks* mounts = form.PanelMounts.marksOf(ship1.className, wireframePath(form.SideOneClass[1]));
+  if (!mounts) return;
+  const ClassMarks marks{*mounts, {form.PanelLeft, form.PanelTop}};
   const TargetFix fix = fixOnTarget(form);
   Canvas& canvas = form.Draw.canvas();
   if (ship1.hasBeams) markBeams(canvas, form, marks, fix);

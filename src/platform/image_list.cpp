@@ -14,10 +14,15 @@ BlitStyle styleOf(const PictureItem& item, int opacity) {
   return {item.transparent, toRgb565(item.transparentColor), std::clamp(opacity, 0, 255)};
 }
 
+// Out of line, so the check that ends here inlines into every look-up.
+[[noreturn, gnu::cold, gnu::noinline]] void throwNoItem(const std::string& listName, int index, int count) {
+  throw std::out_of_range("picture list " + listName + ": no item " + std::to_string(index) + " (it has " +
+                          std::to_string(count) + ")");
+}
+
 void checkIndex(const std::string& listName, int index, int count) {
-  if (index < 0 || index >= count)
-    throw std::out_of_range("picture list " + listName + ": no item " + std::to_string(index) +
-                            " (it has " + std::to_string(count) + ")");
+  if (index < 0 || index >= count) [[unlikely]]
+    throwNoItem(listName, index, count);
 }
 
 }  // namespace
@@ -38,16 +43,14 @@ Rect PictureItem::patternRect(int pattern) const {
 }
 
 void PictureItem::draw(Bitmap& dest, int x, int y, int pattern) const {
-  blitScaled(dest, {x, y, x + cellWidth(), y + cellHeight()}, picture, patternRect(pattern),
-             styleOf(*this, 255));
+  stretchDraw(dest, {x, y, x + cellWidth(), y + cellHeight()}, pattern);
 }
 
-void PictureItem::stretchDraw(Bitmap& dest, const Rect& to, int pattern) const {
-  blitScaled(dest, to, picture, patternRect(pattern), styleOf(*this, 255));
-}
+void PictureItem::stretchDraw(Bitmap& dest, const Rect& to, int pattern) const { drawAlpha(dest, to, pattern, 255); }
 
+// With drawing switched off (the simulator) not even the pattern is looked up.
 void PictureItem::drawAlpha(Bitmap& dest, const Rect& to, int pattern, int opacity) const {
-  blitScaled(dest, to, picture, patternRect(pattern), styleOf(*this, opacity));
+  if (dest.drawingEnabled()) blitScaled(dest, to, picture, patternRect(pattern), styleOf(*this, opacity));
 }
 
 void PictureItem::drawRotate(Bitmap& dest, int cx, int cy, int width, int height, int pattern,
@@ -57,8 +60,8 @@ void PictureItem::drawRotate(Bitmap& dest, int cx, int cy, int width, int height
 
 void PictureItem::drawRotateAlpha(Bitmap& dest, int cx, int cy, int width, int height,
                                   int pattern, int angle, int opacity) const {
-  blitTurned(dest, {cx, cy, width, height, angle}, picture, patternRect(pattern),
-             styleOf(*this, opacity));
+  if (dest.drawingEnabled())
+    blitTurned(dest, {cx, cy, width, height, angle}, picture, patternRect(pattern), styleOf(*this, opacity));
 }
 
 PictureItem& ImageList::add() { return items_.emplace_back(); }

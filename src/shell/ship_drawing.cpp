@@ -26,6 +26,7 @@ void drawShipAt(TForm1& form, const Tlod& ship, int x, int y) {
 }
 
 void drawShip(TForm1& form, int n) {
+  if (!form.Draw.drawingEnabled()) return;  // unseen, no sprite needs placing
   const Tlod& ship = form.Ships[n];
   if (n == 1)
     drawShipAt(form, ship, form.CentreX, form.CentreY);

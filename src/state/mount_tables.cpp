@@ -44,7 +44,7 @@ class MarkLine {
   std::istringstream words_;
 };
 
-const SlotRow* rowOf(const MountTables::SlotRows& rows, int group, int mount) {
+const SlotRow* rowOf(const SlotRows& rows, int group, int mount) {
   if (group < 1 || group > 4 || mount < 1 || mount > 12) return nullptr;
   const auto& row = rows[std::size_t(group)][std::size_t(mount)];
   return row ? &*row : nullptr;
@@ -64,7 +64,7 @@ MountTables MountTables::load(const DataTree& files) { return parse(TextReader::
 
 MountTables MountTables::parse(TextReader file) {
   MountTables tables;
-  ClassMarks* current = nullptr;
+  ClassMountMarks* current = nullptr;
   while (!file.eof()) {
     const int line = file.lineNumber();
     const std::string text = file.readLine();
@@ -102,29 +102,37 @@ MountTables MountTables::parse(TextReader file) {
   return tables;
 }
 
-const MountTables::ClassMarks* MountTables::find(std::string_view className, std::string_view wireframe) const {
-  const auto found = byClass_.find(std::string(className));
+const BeamMark* ClassMountMarks::beam(int emitter) const {
+  if (emitter < 1 || emitter > 20) return nullptr;
+  const auto& mark = beams[std::size_t(emitter)];
+  return mark ? &*mark : nullptr;
+}
+
+const SlotRow* ClassMountMarks::tube(int group, int launcher) const { return rowOf(tubes, group, launcher); }
+
+const SlotRow* ClassMountMarks::cannon(int group, int cannon) const { return rowOf(cannons, group, cannon); }
+
+const ClassMountMarks* MountTables::marksOf(std::string_view className, std::string_view wireframe) const {
+  const auto found = byClass_.find(className);
   if (found == byClass_.end()) return nullptr;
-  for (const ClassMarks& marks : found->second)
+  for (const ClassMountMarks& marks : found->second)
     if (sameIgnoringCase(marks.wireframe, wireframe)) return &marks;
   return &found->second.front();
 }
 
 const BeamMark* MountTables::beam(std::string_view className, std::string_view wireframe, int emitter) const {
-  const ClassMarks* marks = find(className, wireframe);
-  if (!marks || emitter < 1 || emitter > 20) return nullptr;
-  const auto& mark = marks->beams[std::size_t(emitter)];
-  return mark ? &*mark : nullptr;
+  const ClassMountMarks* marks = marksOf(className, wireframe);
+  return marks ? marks->beam(emitter) : nullptr;
 }
 
 const SlotRow* MountTables::tube(std::string_view className, std::string_view wireframe, int group, int launcher) const {
-  const ClassMarks* marks = find(className, wireframe);
-  return marks ? rowOf(marks->tubes, group, launcher) : nullptr;
+  const ClassMountMarks* marks = marksOf(className, wireframe);
+  return marks ? marks->tube(group, launcher) : nullptr;
 }
 
 const SlotRow* MountTables::cannon(std::string_view className, std::string_view wireframe, int group, int cannon) const {
-  const ClassMarks* marks = find(className, wireframe);
-  return marks ? rowOf(marks->cannons, group, cannon) : nullptr;
+  const ClassMountMarks* marks = marksOf(className, wireframe);
+  return marks ? marks->cannon(group, cannon) : nullptr;
 }
 
 int MountTables::classCount() const {
@@ -136,7 +144,7 @@ int MountTables::classCount() const {
 std::vector<MountTables::ListedClass> MountTables::listedClasses() const {
   std::vector<ListedClass> listed;
   for (const auto& [name, entries] : byClass_)
-    for (const ClassMarks& marks : entries) listed.push_back({name, marks.wireframe});
+    for (const ClassMountMarks& marks : entries) listed.push_back({name, marks.wireframe});
   return listed;
 }
 

@@ -3,6 +3,7 @@
 // wireframe. The tables are written by the asset generator from the same hull
 // designs that place the mounts, and read once at start-up.
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,21 @@ struct SlotRow {
   Point slot(int k) const { return alongX ? Point{x + 8 * k, y} : Point{x, y + 8 * k}; }
 };
 
+// Rows by group 1..4 and launcher or cannon 1..12 (index 0 unused).
+using SlotRows = std::array<std::array<std::optional<SlotRow>, 13>, 5>;
+
+// The marks of one class, each nullptr for a mount the tables do not list.
+struct ClassMountMarks {
+  std::string wireframe;  // the panel picture the marks are drawn on
+  std::array<std::optional<BeamMark>, 21> beams{};
+  SlotRows tubes{};
+  SlotRows cannons{};
+
+  const BeamMark* beam(int emitter) const;
+  const SlotRow* tube(int group, int launcher) const;
+  const SlotRow* cannon(int group, int cannon) const;
+};
+
 class MountTables {
  public:
   // Reads "\data\game\interface\mounts.txt"; throws DataError naming the line.
@@ -38,9 +54,12 @@ class MountTables {
   // The same from the file's text.
   static MountTables parse(TextReader file);
 
-  // The marks of a class, or nullptr for a mount the tables do not list. When
+  // The marks of a class, or nullptr for a class the tables do not list. When
   // several classes share a name (the starbases are all "SB"), the wireframe
-  // on the panel tells them apart.
+  // on the panel tells them apart. Look a class up once and ask it for each
+  // mount: the look-up compares names.
+  const ClassMountMarks* marksOf(std::string_view className, std::string_view wireframe) const;
+  // One mount's mark, or nullptr for a mount the tables do not list.
   const BeamMark* beam(std::string_view className, std::string_view wireframe, int emitter) const;
   const SlotRow* tube(std::string_view className, std::string_view wireframe, int group, int launcher) const;
   const SlotRow* cannon(std::string_view className, std::string_view wireframe, int group, int cannon) const;
@@ -53,19 +72,13 @@ class MountTables {
   };
   std::vector<ListedClass> listedClasses() const;
 
-  // Rows by group 1..4 and launcher or cannon 1..12 (index 0 unused).
-  using SlotRows = std::array<std::array<std::optional<SlotRow>, 13>, 5>;
-
  private:
-  struct ClassMarks {
-    std::string wireframe;
-    std::array<std::optional<BeamMark>, 21> beams{};
-    SlotRows tubes{};
-    SlotRows cannons{};
+  // Lets a class name be looked up as it is, without a string made for it.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
   };
-  const ClassMarks* find(std::string_view className, std::string_view wireframe) const;
-
-  std::unordered_map<std::string, std::vector<ClassMarks>> byClass_;
+  std::unordered_map<std::string, std::vector<ClassMountMarks>, NameHash, std::equal_to<>> byClass_;
 };
 
 }  // namespace vx

@@ -29,6 +29,7 @@ TEST(SimBattle, WithoutDrawingTheBattleRunsTheSame) {
   SimBattle blind(options, options.fleets, 3);
   options.draw = true;
   SimBattle drawn(options, options.fleets, 3);
+  for (SimBattle* battle : {&blind, &drawn}) battle->form().FleetListShown = 1;  // its call alarms run unseen too
   for (int t = 0; t < 120; ++t) {
     blind.tick();
     drawn.tick();
