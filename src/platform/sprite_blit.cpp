@@ -126,6 +126,30 @@ const Turn& turnOf(int angle) {
   return kTurns[std::size_t(angle & 255)];
 }
 
+struct Walk {
+  Fixed start, step;  // source coordinate at the run's first pixel, and per pixel
+};
+
+// out[k] = the cell pixel under source coordinates (u, v) after k steps, for a
+// run whose coordinates all lie inside the cell. Four pixels at a time in
+// 32-bit lanes: inside the cell every coordinate fits, and lanes wrap rather
+// than overflow, so the sums are the 64-bit ones exactly.
+void sampleRun(Rgb565* out, int count, const Rgb565* cell, std::int64_t stride, Walk u, Walk v) {
+  using Lanes = std::uint32_t __attribute__((vector_size(16)));
+  constexpr Lanes kSteps = {0, 1, 2, 3};
+  const auto lanes = [](Walk w) { return Lanes{} + std::uint32_t(w.start) + kSteps * std::uint32_t(w.step); };
+  Lanes lu = lanes(u), lv = lanes(v);
+  const std::uint32_t u4 = std::uint32_t(u.step) * 4, v4 = std::uint32_t(v.step) * 4;
+  const std::uint32_t rowStep = std::uint32_t(stride);
+  int k = 0;
+  for (; k + 4 <= count; k += 4, lu += u4, lv += v4) {
+    const Lanes at = (lv >> kFractionBits) * rowStep + (lu >> kFractionBits);
+    for (int j = 0; j < 4; ++j) out[k + j] = cell[at[j]];
+  }
+  for (Fixed su = u.start + u.step * k, sv = v.start + v.step * k; k < count; ++k, su += u.step, sv += v.step)
+    out[k] = cell[(sv >> kFractionBits) * stride + (su >> kFractionBits)];
+}
+
 template <class Rule>
 void turnedRows(Bitmap& dest, const TurnedPlacement& at, const Bitmap& src, const Rect& from,
                 Rule rule) {
@@ -164,9 +188,9 @@ void turnedRows(Bitmap& dest, const TurnedPlacement& at, const Bitmap& src, cons
     Rgb565 sampled[kSampledRun];
     for (int i = first; i < last; i += kSampledRun) {
       const int count = std::min(kSampledRun, last - i);
-#pragma GCC unroll 4
-      for (int k = 0; k < count; ++k, su += du, sv += dv)
-        sampled[k] = cell[(sv >> kFractionBits) * stride + (su >> kFractionBits)];
+      sampleRun(sampled, count, cell, stride, {su, du}, {sv, dv});
+      su += du * count;
+      sv += dv * count;
       applyRun(out + i, sampled, count, rule);
     }
   }
