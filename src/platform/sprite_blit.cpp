@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <numbers>
 
 namespace vx {
@@ -14,7 +15,6 @@ namespace {
 using Fixed = std::int64_t;
 constexpr int kFractionBits = 16;
 constexpr double kOne = double(Fixed(1) << kFractionBits);
-constexpr int kSampledRun = 256;
 
 Fixed toFixed(double value) { return std::llround(value * kOne); }
 int toPixel(double value) { return int(std::clamp(value, -1e9, 1e9)); }
@@ -130,24 +130,36 @@ struct Walk {
   Fixed start, step;  // source coordinate at the run's first pixel, and per pixel
 };
 
-// out[k] = the cell pixel under source coordinates (u, v) after k steps, for a
-// run whose coordinates all lie inside the cell. Four pixels at a time in
-// 32-bit lanes: inside the cell every coordinate fits, and lanes wrap rather
-// than overflow, so the sums are the 64-bit ones exactly.
-void sampleRun(Rgb565* out, int count, const Rgb565* cell, std::int64_t stride, Walk u, Walk v) {
+// Draws a run of `count` pixels, each the cell pixel under source coordinates
+// (u, v) after as many steps, all of which lie inside the cell. Eight pixels
+// at a time: addresses in 32-bit lanes (inside the cell every coordinate fits,
+// and lanes wrap rather than overflow, so the sums are the 64-bit ones
+// exactly), samples gathered straight into a register for the rule.
+template <class Rule>
+void turnedRun(Rgb565* out, int count, const Rgb565* cell, std::int64_t stride, Walk u, Walk v, Rule rule) {
   using Lanes = std::uint32_t __attribute__((vector_size(16)));
   constexpr Lanes kSteps = {0, 1, 2, 3};
   const auto lanes = [](Walk w) { return Lanes{} + std::uint32_t(w.start) + kSteps * std::uint32_t(w.step); };
+  const auto address = [&](Lanes lu, Lanes lv) {
+    return (lv >> kFractionBits) * std::uint32_t(stride) + (lu >> kFractionBits);
+  };
   Lanes lu = lanes(u), lv = lanes(v);
   const std::uint32_t u4 = std::uint32_t(u.step) * 4, v4 = std::uint32_t(v.step) * 4;
-  const std::uint32_t rowStep = std::uint32_t(stride);
   int k = 0;
-  for (; k + 4 <= count; k += 4, lu += u4, lv += v4) {
-    const Lanes at = (lv >> kFractionBits) * rowStep + (lu >> kFractionBits);
-    for (int j = 0; j < 4; ++j) out[k + j] = cell[at[j]];
+  for (; k + 8 <= count; k += 8) {
+    const Lanes a = address(lu, lv);
+    lu += u4, lv += v4;
+    const Lanes b = address(lu, lv);
+    lu += u4, lv += v4;
+    const Pixels8 src = {cell[a[0]], cell[a[1]], cell[a[2]], cell[a[3]],
+                         cell[b[0]], cell[b[1]], cell[b[2]], cell[b[3]]};
+    Pixels8 dst;
+    std::memcpy(&dst, out + k, sizeof dst);
+    const Pixels8 result = rule(src, dst);
+    std::memcpy(out + k, &result, sizeof result);
   }
   for (Fixed su = u.start + u.step * k, sv = v.start + v.step * k; k < count; ++k, su += u.step, sv += v.step)
-    out[k] = cell[(sv >> kFractionBits) * stride + (su >> kFractionBits)];
+    out[k] = rule(cell[(sv >> kFractionBits) * stride + (su >> kFractionBits)], out[k]);
 }
 
 template <class Rule>
@@ -182,17 +194,8 @@ void turnedRows(Bitmap& dest, const TurnedPlacement& at, const Bitmap& src, cons
     int first = 0, last = box.width();
     u.narrow(first, last);
     v.narrow(first, last);
-    Rgb565* out = dest.row(y) + box.left;
-    Fixed su = u.at(first), sv = v.at(first);
-    // Sampled a stretch at a time, then drawn as a straight run.
-    Rgb565 sampled[kSampledRun];
-    for (int i = first; i < last; i += kSampledRun) {
-      const int count = std::min(kSampledRun, last - i);
-      sampleRun(sampled, count, cell, stride, {su, du}, {sv, dv});
-      su += du * count;
-      sv += dv * count;
-      applyRun(out + i, sampled, count, rule);
-    }
+    turnedRun(dest.row(y) + box.left + first, last - first, cell, stride, {u.at(first), du}, {v.at(first), dv},
+              rule);
   }
 }
 
