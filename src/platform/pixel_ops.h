@@ -72,7 +72,22 @@ struct KeyedRule {
     const Pixels8 isKey = Pixels8(src == key);
     return (dst & isKey) | (rule(src, dst) & ~isKey);
   }
+  // Pixels of the key colour: the destination need not even be read.
+  bool leavesAlone(Rgb565 src) const { return src == key; }
+  bool leavesAlone(Pixels8 src) const {
+    const Pixels8 isKey = Pixels8(src == key);
+    std::uint64_t halves[2];
+    std::memcpy(halves, &isKey, sizeof halves);
+    return (halves[0] & halves[1]) == ~std::uint64_t(0);
+  }
 };
+
+// Whether a rule leaves the destination under these source pixels as it is.
+template <class Rule, class P>
+bool leavesAlone(const Rule& rule, P src) {
+  if constexpr (requires { rule.leavesAlone(src); }) return rule.leavesAlone(src);
+  else return false;
+}
 
 // out[i] = rule(in[i], out[i]) along a run; `in` and `out` do not overlap.
 template <class Rule>

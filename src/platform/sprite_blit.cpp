@@ -153,13 +153,16 @@ void turnedRun(Rgb565* out, int count, const Rgb565* cell, std::int64_t stride, 
     lu += u4, lv += v4;
     const Pixels8 src = {cell[a[0]], cell[a[1]], cell[a[2]], cell[a[3]],
                          cell[b[0]], cell[b[1]], cell[b[2]], cell[b[3]]};
+    if (leavesAlone(rule, src)) continue;  // smoke and sprite edges are mostly key colour
     Pixels8 dst;
     std::memcpy(&dst, out + k, sizeof dst);
     const Pixels8 result = rule(src, dst);
     std::memcpy(out + k, &result, sizeof result);
   }
-  for (Fixed su = u.start + u.step * k, sv = v.start + v.step * k; k < count; ++k, su += u.step, sv += v.step)
-    out[k] = rule(cell[(sv >> kFractionBits) * stride + (su >> kFractionBits)], out[k]);
+  for (Fixed su = u.start + u.step * k, sv = v.start + v.step * k; k < count; ++k, su += u.step, sv += v.step) {
+    const Rgb565 src = cell[(sv >> kFractionBits) * stride + (su >> kFractionBits)];
+    if (!leavesAlone(rule, src)) out[k] = rule(src, out[k]);
+  }
 }
 
 template <class Rule>
