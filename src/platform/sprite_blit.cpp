@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -165,9 +166,70 @@ void turnedRun(Rgb565* out, int count, const Rgb565* cell, std::int64_t stride, 
   }
 }
 
+// Lanes of eight pixels that differ from the key colour, 16 bits a lane, the
+// first pixel lowest.
+std::array<std::uint64_t, 2> inkedLanes(const Rgb565* pixels8, Rgb565 key) {
+  static_assert(std::endian::native == std::endian::little, "lanes are counted from the low end");
+  Pixels8 pixels;
+  std::memcpy(&pixels, pixels8, sizeof pixels);
+  const Pixels8 differs = Pixels8(pixels != key);
+  std::array<std::uint64_t, 2> lanes;
+  std::memcpy(lanes.data(), &differs, sizeof lanes);
+  return lanes;
+}
+
+// How many pixels at the start of the run are of the key colour, eight at a time.
+int keyedPrefix(const Rgb565* run, int count, Rgb565 key) {
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    const auto [low, high] = inkedLanes(run + i, key);
+    if (low != 0) return i + std::countr_zero(low) / 16;
+    if (high != 0) return i + 4 + std::countr_zero(high) / 16;
+  }
+  while (i < count && run[i] == key) ++i;
+  return i;
+}
+
+// How many pixels at the end of the run are of the key colour.
+int keyedSuffix(const Rgb565* run, int count, Rgb565 key) {
+  int end = count;
+  for (; end >= 8; end -= 8) {
+    const auto [low, high] = inkedLanes(run + end - 8, key);
+    if (high != 0) return count - end + std::countl_zero(high) / 16;
+    if (low != 0) return count - end + 4 + std::countl_zero(low) / 16;
+  }
+  while (end > 0 && run[end - 1] == key) --end;
+  return count - end;
+}
+
+// The smallest part of `from` holding every pixel not of the key colour;
+// empty when there is none. Smoke puffs are mostly key colour: scanning the
+// cell costs far less than turning the whole of it.
+Rect inkBox(const Bitmap& src, const Rect& from, Rgb565 key) {
+  const int width = from.width();
+  const auto inked = [&](int y) { return keyedPrefix(src.row(y) + from.left, width, key) < width; };
+  int top = from.top, bottom = from.bottom;
+  while (top < bottom && !inked(top)) ++top;
+  if (top == bottom) return {};
+  while (!inked(bottom - 1)) --bottom;
+  int left = from.right, right = from.left;
+  for (int y = top; y < bottom; ++y) {
+    const Rgb565* row = src.row(y);
+    left = from.left + keyedPrefix(row + from.left, left - from.left, key);
+    right = from.right - keyedSuffix(row + right, from.right - right, key);
+  }
+  return {left, top, right, bottom};
+}
+
+// The part of `from` a rule can draw from: with a key colour, its ink.
 template <class Rule>
-void turnedRows(Bitmap& dest, const TurnedPlacement& at, const Bitmap& src, const Rect& from,
-                Rule rule) {
+Rect drawnPart(const Bitmap& src, const Rect& from, const Rule& rule) {
+  if constexpr (requires { rule.key; }) return inkBox(src, from, rule.key);
+  else return from;
+}
+
+template <class Rule>
+void turnedRows(Bitmap& dest, const TurnedPlacement& at, const Bitmap& src, const Rect& from, Rule rule) {
   const auto [c, s] = turnOf(at.angle);
   // The continuous centre: for odd sizes it lies mid-pixel, like the unturned picture.
   const double centreX = at.centreX - at.width / 2 + at.width / 2.0;
@@ -178,6 +240,8 @@ void turnedRows(Bitmap& dest, const TurnedPlacement& at, const Bitmap& src, cons
                    toPixel(std::ceil(centreX + halfW)), toPixel(std::ceil(centreY + halfH))};
   const Rect box = intersection(whole, bounds(dest));
   if (box.empty()) return;
+  const Rect sampled = drawnPart(src, from, rule);
+  if (sampled.empty()) return;
 
   // A screen offset d from the centre maps back into the cell as
   // u = w/2 + kx (c dx + s dy), v = h/2 + ky (c dy - s dx): the inverse turn, then
@@ -186,12 +250,16 @@ void turnedRows(Bitmap& dest, const TurnedPlacement& at, const Bitmap& src, cons
   const double kx = from.width() / double(at.width), ky = from.height() / double(at.height);
   const double dx = whole.left + 0.5 - centreX, dy = whole.top + 0.5 - centreY;
   const Fixed skippedColumns = box.left - whole.left, skippedRows = box.top - whole.top;
-  SourceAxis u(toFixed(from.width() / 2.0 + kx * (c * dx + s * dy)), toFixed(kx * c), toFixed(kx * s),
-               Fixed(from.width()) << kFractionBits, skippedColumns, skippedRows);
-  SourceAxis v(toFixed(from.height() / 2.0 + ky * (c * dy - s * dx)), toFixed(-ky * s), toFixed(ky * c),
-               Fixed(from.height()) << kFractionBits, skippedColumns, skippedRows);
+  // Coordinates count from the sampled part's corner: whole pixels less, so
+  // every sample stays where it was.
+  const Fixed uShift = Fixed(sampled.left - from.left) << kFractionBits;
+  const Fixed vShift = Fixed(sampled.top - from.top) << kFractionBits;
+  SourceAxis u(toFixed(from.width() / 2.0 + kx * (c * dx + s * dy)) - uShift, toFixed(kx * c), toFixed(kx * s),
+               Fixed(sampled.width()) << kFractionBits, skippedColumns, skippedRows);
+  SourceAxis v(toFixed(from.height() / 2.0 + ky * (c * dy - s * dx)) - vShift, toFixed(-ky * s), toFixed(ky * c),
+               Fixed(sampled.height()) << kFractionBits, skippedColumns, skippedRows);
   const Fixed du = u.perColumn(), dv = v.perColumn();
-  const Rgb565* cell = src.row(from.top) + from.left;
+  const Rgb565* cell = src.row(sampled.top) + sampled.left;
   const std::int64_t stride = src.stride();
   for (int y = box.top; y < box.bottom; ++y, u.nextRow(), v.nextRow()) {
     int first = 0, last = box.width();
