@@ -202,34 +202,10 @@ int keyedSuffix(const Rgb565* run, int count, Rgb565 key) {
   return count - end;
 }
 
-// The smallest part of `from` holding every pixel not of the key colour;
-// empty when there is none. Smoke puffs are mostly key colour: scanning the
-// cell costs far less than turning the whole of it.
-Rect inkBox(const Bitmap& src, const Rect& from, Rgb565 key) {
-  const int width = from.width();
-  const auto inked = [&](int y) { return keyedPrefix(src.row(y) + from.left, width, key) < width; };
-  int top = from.top, bottom = from.bottom;
-  while (top < bottom && !inked(top)) ++top;
-  if (top == bottom) return {};
-  while (!inked(bottom - 1)) --bottom;
-  int left = from.right, right = from.left;
-  for (int y = top; y < bottom; ++y) {
-    const Rgb565* row = src.row(y);
-    left = from.left + keyedPrefix(row + from.left, left - from.left, key);
-    right = from.right - keyedSuffix(row + right, from.right - right, key);
-  }
-  return {left, top, right, bottom};
-}
-
-// The part of `from` a rule can draw from: with a key colour, its ink.
+// `from` turned onto the placement; only its `sampled` part is drawn.
 template <class Rule>
-Rect drawnPart(const Bitmap& src, const Rect& from, const Rule& rule) {
-  if constexpr (requires { rule.key; }) return inkBox(src, from, rule.key);
-  else return from;
-}
-
-template <class Rule>
-void turnedRows(Bitmap& dest, const TurnedPlacement& at, const Bitmap& src, const Rect& from, Rule rule) {
+void turnedRows(Bitmap& dest, const TurnedPlacement& at, const Bitmap& src, const Rect& from, const Rect& sampled,
+                Rule rule) {
   const auto [c, s] = turnOf(at.angle);
   // The continuous centre: for odd sizes it lies mid-pixel, like the unturned picture.
   const double centreX = at.centreX - at.width / 2 + at.width / 2.0;
@@ -240,8 +216,6 @@ void turnedRows(Bitmap& dest, const TurnedPlacement& at, const Bitmap& src, cons
                    toPixel(std::ceil(centreX + halfW)), toPixel(std::ceil(centreY + halfH))};
   const Rect box = intersection(whole, bounds(dest));
   if (box.empty()) return;
-  const Rect sampled = drawnPart(src, from, rule);
-  if (sampled.empty()) return;
 
   // A screen offset d from the centre maps back into the cell as
   // u = w/2 + kx (c dx + s dy), v = h/2 + ky (c dy - s dx): the inverse turn, then
@@ -279,9 +253,27 @@ void blitScaled(Bitmap& dest, const Rect& to, const Bitmap& src, const Rect& fro
 }
 
 void blitTurned(Bitmap& dest, const TurnedPlacement& at, const Bitmap& src, const Rect& from,
-                const BlitStyle& style) {
-  if (!dest.drawingEnabled() || from.empty() || at.width <= 0 || at.height <= 0) return;
-  withPixelRule(style, [&](auto rule) { turnedRows(dest, at, src, from, rule); });
+                const BlitStyle& style, const Rect& inked) {
+  const Rect& sampled = style.keyed ? inked : from;
+  if (!dest.drawingEnabled() || sampled.empty() || at.width <= 0 || at.height <= 0) return;
+  withPixelRule(style, [&](auto rule) { turnedRows(dest, at, src, from, sampled, rule); });
 }
+
+Rect inkBox(const Bitmap& src, const Rect& from, Rgb565 key) {
+  const int width = from.width();
+  const auto inked = [&](int y) { return keyedPrefix(src.row(y) + from.left, width, key) < width; };
+  int top = from.top, bottom = from.bottom;
+  while (top < bottom && !inked(top)) ++top;
+  if (top == bottom) return {};
+  while (!inked(bottom - 1)) --bottom;
+  int left = from.right, right = from.left;
+  for (int y = top; y < bottom; ++y) {
+    const Rgb565* row = src.row(y);
+    left = from.left + keyedPrefix(row + from.left, left - from.left, key);
+    right = from.right - keyedSuffix(row + right, from.right - right, key);
+  }
+  return {left, top, right, bottom};
+}
+
 
 }  // namespace vx

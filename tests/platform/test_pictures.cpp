@@ -231,6 +231,31 @@ TEST(PictureItem, TurnedKeyedPictureChangesOnlyWhatItsInkCovers) {
   }
 }
 
+TEST(PictureItem, TurnedInkIsFoundAgainForANewPictureOrKey) {
+  // The inked part of a cell is remembered from the first turn: a new picture
+  // or transparent colour must not be drawn through the old one.
+  PictureItem item;
+  item.transparentColor = rgbColor(128, 128, 128);
+  const auto pictureInkedAt = [](int x, int y) {
+    Bitmap picture(5, 5, kGrey);
+    picture.at(x, y) = kRed;
+    return picture;
+  };
+  const auto turned = [&] {
+    Bitmap dest(20, 20);
+    item.drawRotate(dest, 10, 10, 5, 5, 0, 0);  // the cell's top-left lands on (8, 8)
+    return dest;
+  };
+  item.picture = pictureInkedAt(0, 0);
+  EXPECT_EQ(turned().at(8, 8), kRed);
+  item.picture = pictureInkedAt(4, 4);
+  Bitmap dest = turned();
+  EXPECT_EQ(dest.at(12, 12), kRed);
+  EXPECT_EQ(countOf(dest, 0), 20 * 20 - 1);
+  item.transparentColor = rgbColor(0, 0, 255);  // the grey is ink now
+  EXPECT_EQ(countOf(turned(), kGrey), 24);
+}
+
 TEST(PictureItem, OpacityBlendsEachChannel) {
   PictureItem white;
   white.picture = Bitmap(1, 1, rgb565(255, 255, 255));
