@@ -135,9 +135,11 @@ struct Walk {
 // (u, v) after as many steps, all of which lie inside the cell. Eight pixels
 // at a time: addresses in 32-bit lanes (inside the cell every coordinate fits,
 // and lanes wrap rather than overflow, so the sums are the 64-bit ones
-// exactly), samples gathered straight into a register for the rule.
+// exactly), samples gathered straight into a register for the rule; a
+// picture too large for such lanes goes one pixel at a time.
 template <class Rule>
-void turnedRun(Rgb565* out, int count, const Rgb565* cell, std::int64_t stride, Walk u, Walk v, Rule rule) {
+void turnedRun(Rgb565* out, int count, const Rgb565* cell, std::int64_t stride, Walk u, Walk v, bool lanesFit,
+               Rule rule) {
   using Lanes = std::uint32_t __attribute__((vector_size(16)));
   constexpr Lanes kSteps = {0, 1, 2, 3};
   const auto lanes = [](Walk w) { return Lanes{} + std::uint32_t(w.start) + kSteps * std::uint32_t(w.step); };
@@ -147,7 +149,7 @@ void turnedRun(Rgb565* out, int count, const Rgb565* cell, std::int64_t stride, 
   Lanes lu = lanes(u), lv = lanes(v);
   const std::uint32_t u4 = std::uint32_t(u.step) * 4, v4 = std::uint32_t(v.step) * 4;
   int k = 0;
-  for (; k + 8 <= count; k += 8) {
+  for (; lanesFit && k + 8 <= count; k += 8) {
     const Lanes a = address(lu, lv);
     lu += u4, lv += v4;
     const Lanes b = address(lu, lv);
@@ -235,12 +237,16 @@ void turnedRows(Bitmap& dest, const TurnedPlacement& at, const Bitmap& src, cons
   const Fixed du = u.perColumn(), dv = v.perColumn();
   const Rgb565* cell = src.row(sampled.top) + sampled.left;
   const std::int64_t stride = src.stride();
+  constexpr Fixed kLaneRange = Fixed(1) << 31;
+  const bool lanesFit = (Fixed(sampled.width()) << kFractionBits) < kLaneRange &&
+                        (Fixed(sampled.height()) << kFractionBits) < kLaneRange &&
+                        sampled.height() * stride < kLaneRange;
   for (int y = box.top; y < box.bottom; ++y, u.nextRow(), v.nextRow()) {
     int first = 0, last = box.width();
     u.narrow(first, last);
     v.narrow(first, last);
     turnedRun(dest.row(y) + box.left + first, last - first, cell, stride, {u.at(first), du}, {v.at(first), dv},
-              rule);
+              lanesFit, rule);
   }
 }
 
