@@ -60,8 +60,23 @@ void PictureItem::drawRotate(Bitmap& dest, int cx, int cy, int width, int height
 
 void PictureItem::drawRotateAlpha(Bitmap& dest, int cx, int cy, int width, int height,
                                   int pattern, int angle, int opacity) const {
-  if (dest.drawingEnabled())
-    blitTurned(dest, {cx, cy, width, height, angle}, picture, patternRect(pattern), styleOf(*this, opacity));
+  if (!dest.drawingEnabled()) return;
+  const Rect cell = patternRect(pattern);
+  if (cell.empty()) return;
+  const BlitStyle style = styleOf(*this, opacity);
+  blitTurned(dest, {cx, cy, width, height, angle}, picture, cell, style, style.keyed ? inkOf(pattern) : cell);
+}
+
+Rect PictureItem::inkOf(int pattern) const {
+  const InkSource source{picture.data(), picture.width(), picture.height(), cellWidth(), cellHeight(),
+                         toRgb565(transparentColor)};
+  if (!(source == inkSource_)) {
+    inkSource_ = source;
+    inkBoxes_.assign(std::size_t(patternCount()), std::nullopt);
+  }
+  std::optional<Rect>& ink = inkBoxes_[std::size_t(pattern)];
+  if (!ink) ink = inkBox(picture, patternRect(pattern), source.key);
+  return *ink;
 }
 
 PictureItem& ImageList::add() { return items_.emplace_back(); }

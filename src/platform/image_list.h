@@ -1,6 +1,7 @@
 #pragma once
 // Picture lists: items addressed by index, each a picture cut into a grid of
 // patterns, drawn onto the back surface with an optional transparent colour.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,22 @@ struct PictureItem {
                   int angle) const;
   void drawRotateAlpha(Bitmap& dest, int cx, int cy, int width, int height, int pattern,
                        int angle, int opacity) const;
+
+ private:
+  // The part of the pattern's cell that is not transparent colour.
+  Rect inkOf(int pattern) const;
+
+  // Found the first time each pattern is turned, for the picture, cells and
+  // key seen then: a new picture (other pixels) or key finds them again. A
+  // picture's pixels are not edited in place once it has been drawn.
+  struct InkSource {
+    const Rgb565* pixels = nullptr;
+    int width = 0, height = 0, cellWidth = 0, cellHeight = 0;
+    Rgb565 key = 0;
+    bool operator==(const InkSource&) const = default;
+  };
+  mutable InkSource inkSource_;
+  mutable std::vector<std::optional<Rect>> inkBoxes_;  // by pattern
 };
 
 class ImageList {

@@ -36,16 +36,20 @@ constexpr Rgb565 blend565(Rgb565 src, Rgb565 dst, int opacity) {
 // pixels per instruction where the scalar form spends dozens on one.
 using Pixels8 = Rgb565 __attribute__((vector_size(16)));
 
-// blend565 on eight pixels at once, each channel in its own 16-bit lane
-// (a channel times 255 plus rounding stays below 2^14). Bit for bit the same.
-inline Pixels8 blend565(Pixels8 src, Pixels8 dst, int opacity) {
-  const Rgb565 take = Rgb565(opacity), keep = Rgb565(255 - opacity);
+// blend565 on eight pixels at once, each with its own opacity and each channel
+// in its own 16-bit lane (a channel times 255 plus rounding stays below 2^14).
+// Bit for bit the same; opacity 0 leaves the destination as it was.
+inline Pixels8 blend565(Pixels8 src, Pixels8 dst, Pixels8 opacity) {
+  const Pixels8 take = opacity, keep = 255 - opacity;
   const auto channel = [&](Pixels8 s, Pixels8 d) {
     const Pixels8 v = s * take + d * keep + 128;
     return (v + (v >> 8)) >> 8;
   };
   return channel(src >> 11, dst >> 11) << 11 | channel((src >> 5) & 63, (dst >> 5) & 63) << 5 |
          channel(src & 31, dst & 31);
+}
+inline Pixels8 blend565(Pixels8 src, Pixels8 dst, int opacity) {
+  return blend565(src, dst, Pixels8{} + Rgb565(opacity));
 }
 
 // How a source pixel (or eight) lands on the destination below it.
@@ -68,7 +72,22 @@ struct KeyedRule {
     const Pixels8 isKey = Pixels8(src == key);
     return (dst & isKey) | (rule(src, dst) & ~isKey);
   }
+  // Pixels of the key colour: the destination need not even be read.
+  bool leavesAlone(Rgb565 src) const { return src == key; }
+  bool leavesAlone(Pixels8 src) const {
+    const Pixels8 isKey = Pixels8(src == key);
+    std::uint64_t halves[2];
+    std::memcpy(halves, &isKey, sizeof halves);
+    return (halves[0] & halves[1]) == ~std::uint64_t(0);
+  }
 };
+
+// Whether a rule leaves the destination under these source pixels as it is.
+template <class Rule, class P>
+bool leavesAlone(const Rule& rule, P src) {
+  if constexpr (requires { rule.leavesAlone(src); }) return rule.leavesAlone(src);
+  else return false;
+}
 
 // out[i] = rule(in[i], out[i]) along a run; `in` and `out` do not overlap.
 template <class Rule>

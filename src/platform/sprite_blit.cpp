@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <numbers>
 
 namespace vx {
@@ -14,7 +16,6 @@ namespace {
 using Fixed = std::int64_t;
 constexpr int kFractionBits = 16;
 constexpr double kOne = double(Fixed(1) << kFractionBits);
-constexpr int kSampledRun = 256;
 
 Fixed toFixed(double value) { return std::llround(value * kOne); }
 int toPixel(double value) { return int(std::clamp(value, -1e9, 1e9)); }
@@ -126,8 +127,86 @@ const Turn& turnOf(int angle) {
   return kTurns[std::size_t(angle & 255)];
 }
 
+struct Walk {
+  Fixed start, step;  // source coordinate at the run's first pixel, and per pixel
+};
+
+// Draws a run of `count` pixels, each the cell pixel under source coordinates
+// (u, v) after as many steps, all of which lie inside the cell. Eight pixels
+// at a time: addresses in 32-bit lanes (inside the cell every coordinate fits,
+// and lanes wrap rather than overflow, so the sums are the 64-bit ones
+// exactly), samples gathered straight into a register for the rule; a
+// picture too large for such lanes goes one pixel at a time.
 template <class Rule>
-void turnedRows(Bitmap& dest, const TurnedPlacement& at, const Bitmap& src, const Rect& from,
+void turnedRun(Rgb565* out, int count, const Rgb565* cell, std::int64_t stride, Walk u, Walk v, bool lanesFit,
+               Rule rule) {
+  using Lanes = std::uint32_t __attribute__((vector_size(16)));
+  constexpr Lanes kSteps = {0, 1, 2, 3};
+  const auto lanes = [](Walk w) { return Lanes{} + std::uint32_t(w.start) + kSteps * std::uint32_t(w.step); };
+  const auto address = [&](Lanes lu, Lanes lv) {
+    return (lv >> kFractionBits) * std::uint32_t(stride) + (lu >> kFractionBits);
+  };
+  Lanes lu = lanes(u), lv = lanes(v);
+  const std::uint32_t u4 = std::uint32_t(u.step) * 4, v4 = std::uint32_t(v.step) * 4;
+  int k = 0;
+  for (; lanesFit && k + 8 <= count; k += 8) {
+    const Lanes a = address(lu, lv);
+    lu += u4, lv += v4;
+    const Lanes b = address(lu, lv);
+    lu += u4, lv += v4;
+    const Pixels8 src = {cell[a[0]], cell[a[1]], cell[a[2]], cell[a[3]],
+                         cell[b[0]], cell[b[1]], cell[b[2]], cell[b[3]]};
+    if (leavesAlone(rule, src)) continue;  // smoke and sprite edges are mostly key colour
+    Pixels8 dst;
+    std::memcpy(&dst, out + k, sizeof dst);
+    const Pixels8 result = rule(src, dst);
+    std::memcpy(out + k, &result, sizeof result);
+  }
+  for (Fixed su = u.start + u.step * k, sv = v.start + v.step * k; k < count; ++k, su += u.step, sv += v.step) {
+    const Rgb565 src = cell[(sv >> kFractionBits) * stride + (su >> kFractionBits)];
+    if (!leavesAlone(rule, src)) out[k] = rule(src, out[k]);
+  }
+}
+
+// Lanes of eight pixels that differ from the key colour, 16 bits a lane, the
+// first pixel lowest.
+std::array<std::uint64_t, 2> inkedLanes(const Rgb565* pixels8, Rgb565 key) {
+  static_assert(std::endian::native == std::endian::little, "lanes are counted from the low end");
+  Pixels8 pixels;
+  std::memcpy(&pixels, pixels8, sizeof pixels);
+  const Pixels8 differs = Pixels8(pixels != key);
+  std::array<std::uint64_t, 2> lanes;
+  std::memcpy(lanes.data(), &differs, sizeof lanes);
+  return lanes;
+}
+
+// How many pixels at the start of the run are of the key colour, eight at a time.
+int keyedPrefix(const Rgb565* run, int count, Rgb565 key) {
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    const auto [low, high] = inkedLanes(run + i, key);
+    if (low != 0) return i + std::countr_zero(low) / 16;
+    if (high != 0) return i + 4 + std::countr_zero(high) / 16;
+  }
+  while (i < count && run[i] == key) ++i;
+  return i;
+}
+
+// How many pixels at the end of the run are of the key colour.
+int keyedSuffix(const Rgb565* run, int count, Rgb565 key) {
+  int end = count;
+  for (; end >= 8; end -= 8) {
+    const auto [low, high] = inkedLanes(run + end - 8, key);
+    if (high != 0) return count - end + std::countl_zero(high) / 16;
+    if (low != 0) return count - end + 4 + std::countl_zero(low) / 16;
+  }
+  while (end > 0 && run[end - 1] == key) --end;
+  return count - end;
+}
+
+// `from` turned onto the placement; only its `sampled` part is drawn.
+template <class Rule>
+void turnedRows(Bitmap& dest, const TurnedPlacement& at, const Bitmap& src, const Rect& from, const Rect& sampled,
                 Rule rule) {
   const auto [c, s] = turnOf(at.angle);
   // The continuous centre: for odd sizes it lies mid-pixel, like the unturned picture.
@@ -147,28 +226,27 @@ void turnedRows(Bitmap& dest, const TurnedPlacement& at, const Bitmap& src, cons
   const double kx = from.width() / double(at.width), ky = from.height() / double(at.height);
   const double dx = whole.left + 0.5 - centreX, dy = whole.top + 0.5 - centreY;
   const Fixed skippedColumns = box.left - whole.left, skippedRows = box.top - whole.top;
-  SourceAxis u(toFixed(from.width() / 2.0 + kx * (c * dx + s * dy)), toFixed(kx * c), toFixed(kx * s),
-               Fixed(from.width()) << kFractionBits, skippedColumns, skippedRows);
-  SourceAxis v(toFixed(from.height() / 2.0 + ky * (c * dy - s * dx)), toFixed(-ky * s), toFixed(ky * c),
-               Fixed(from.height()) << kFractionBits, skippedColumns, skippedRows);
+  // Coordinates count from the sampled part's corner: whole pixels less, so
+  // every sample stays where it was.
+  const Fixed uShift = Fixed(sampled.left - from.left) << kFractionBits;
+  const Fixed vShift = Fixed(sampled.top - from.top) << kFractionBits;
+  SourceAxis u(toFixed(from.width() / 2.0 + kx * (c * dx + s * dy)) - uShift, toFixed(kx * c), toFixed(kx * s),
+               Fixed(sampled.width()) << kFractionBits, skippedColumns, skippedRows);
+  SourceAxis v(toFixed(from.height() / 2.0 + ky * (c * dy - s * dx)) - vShift, toFixed(-ky * s), toFixed(ky * c),
+               Fixed(sampled.height()) << kFractionBits, skippedColumns, skippedRows);
   const Fixed du = u.perColumn(), dv = v.perColumn();
-  const Rgb565* cell = src.row(from.top) + from.left;
+  const Rgb565* cell = src.row(sampled.top) + sampled.left;
   const std::int64_t stride = src.stride();
+  constexpr Fixed kLaneRange = Fixed(1) << 31;
+  const bool lanesFit = (Fixed(sampled.width()) << kFractionBits) < kLaneRange &&
+                        (Fixed(sampled.height()) << kFractionBits) < kLaneRange &&
+                        sampled.height() * stride < kLaneRange;
   for (int y = box.top; y < box.bottom; ++y, u.nextRow(), v.nextRow()) {
     int first = 0, last = box.width();
     u.narrow(first, last);
     v.narrow(first, last);
-    Rgb565* out = dest.row(y) + box.left;
-    Fixed su = u.at(first), sv = v.at(first);
-    // Sampled a stretch at a time, then drawn as a straight run.
-    Rgb565 sampled[kSampledRun];
-    for (int i = first; i < last; i += kSampledRun) {
-      const int count = std::min(kSampledRun, last - i);
-#pragma GCC unroll 4
-      for (int k = 0; k < count; ++k, su += du, sv += dv)
-        sampled[k] = cell[(sv >> kFractionBits) * stride + (su >> kFractionBits)];
-      applyRun(out + i, sampled, count, rule);
-    }
+    turnedRun(dest.row(y) + box.left + first, last - first, cell, stride, {u.at(first), du}, {v.at(first), dv},
+              lanesFit, rule);
   }
 }
 
@@ -181,9 +259,27 @@ void blitScaled(Bitmap& dest, const Rect& to, const Bitmap& src, const Rect& fro
 }
 
 void blitTurned(Bitmap& dest, const TurnedPlacement& at, const Bitmap& src, const Rect& from,
-                const BlitStyle& style) {
-  if (!dest.drawingEnabled() || from.empty() || at.width <= 0 || at.height <= 0) return;
-  withPixelRule(style, [&](auto rule) { turnedRows(dest, at, src, from, rule); });
+                const BlitStyle& style, const Rect& inked) {
+  const Rect& sampled = style.keyed ? inked : from;
+  if (!dest.drawingEnabled() || sampled.empty() || at.width <= 0 || at.height <= 0) return;
+  withPixelRule(style, [&](auto rule) { turnedRows(dest, at, src, from, sampled, rule); });
 }
+
+Rect inkBox(const Bitmap& src, const Rect& from, Rgb565 key) {
+  const int width = from.width();
+  const auto inked = [&](int y) { return keyedPrefix(src.row(y) + from.left, width, key) < width; };
+  int top = from.top, bottom = from.bottom;
+  while (top < bottom && !inked(top)) ++top;
+  if (top == bottom) return {};
+  while (!inked(bottom - 1)) --bottom;
+  int left = from.right, right = from.left;
+  for (int y = top; y < bottom; ++y) {
+    const Rgb565* row = src.row(y);
+    left = from.left + keyedPrefix(row + from.left, left - from.left, key);
+    right = from.right - keyedSuffix(row + right, from.right - right, key);
+  }
+  return {left, top, right, bottom};
+}
+
 
 }  // namespace vx

@@ -19,7 +19,13 @@ struct TurnedPlacement {
 // `from` scaled to width x height, turned about its centre and centred on the
 // placement's centre. At angle 0 it covers the same pixels as blitScaled into
 // the rectangle of that size whose top-left is (centreX - width / 2, centreY - height / 2).
+// With a key colour only `inked` (inside `from`, every pixel of `from` outside
+// it of the key colour) is sampled: smoke puffs are mostly key colour.
 void blitTurned(Bitmap& dest, const TurnedPlacement& at, const Bitmap& src, const Rect& from,
-                const BlitStyle& style);
+                const BlitStyle& style, const Rect& inked);
+
+// The smallest part of `from` holding every pixel not of the key colour;
+// empty when there is none.
+Rect inkBox(const Bitmap& src, const Rect& from, Rgb565 key);
 
 }  // namespace vx

@@ -49,6 +49,24 @@ void paintGlyphs(TextMask& mask, const SizedFont& font, const cairo_glyph_t* gly
   if (mask.coverage.empty()) mask.width = mask.height = 0;
 }
 
+// Each pixel of the run blended towards the colour by its coverage, eight at
+// a time; coverage 0 leaves a pixel as it was.
+void blendCoverRun(Rgb565* out, const std::uint8_t* cover, int count, Rgb565 colour) {
+  using Cover8 = std::uint8_t __attribute__((vector_size(8)));
+  const Pixels8 ink = Pixels8{} + colour;
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    Cover8 coverage;
+    Pixels8 below;
+    std::memcpy(&coverage, cover + i, sizeof coverage);
+    std::memcpy(&below, out + i, sizeof below);
+    const Pixels8 result = blend565(ink, below, __builtin_convertvector(coverage, Pixels8));
+    std::memcpy(out + i, &result, sizeof result);
+  }
+  for (; i < count; ++i)
+    if (cover[i]) out[i] = blend565(colour, out[i], cover[i]);
+}
+
 }  // namespace
 
 std::string validUtf8(std::string_view text) {
@@ -88,9 +106,7 @@ void drawTextMask(Bitmap& dest, int x, int y, const TextMask& mask, Rgb565 colou
   for (int row = clip.top; row < clip.bottom; ++row) {
     const std::uint8_t* cover =
         &mask.coverage[std::size_t(row - area.top) * mask.width + std::size_t(clip.left - area.left)];
-    Rgb565* out = dest.row(row) + clip.left;
-    for (int i = 0; i < clip.width(); ++i)
-      if (cover[i]) out[i] = blend565(colour, out[i], cover[i]);
+    blendCoverRun(dest.row(row) + clip.left, cover, clip.width(), colour);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/image_list.h"
@@ -196,6 +197,65 @@ TEST(PictureItem, TurnedPictureKeepsItsArea) {
   EXPECT_EQ(countOf(dest, kRed), 0);
 }
 
+TEST(PictureItem, TurnedKeyedPictureChangesOnlyWhatItsInkCovers) {
+  // The second of two cells is key colour but for a few ink pixels (the first
+  // is all ink, to show any sample taken across the border). Drawn keyed, the
+  // destination changes exactly where the same picture drawn without a key
+  // shows ink: the key colour round the ink is never sampled into view.
+  struct Ink {
+    std::vector<std::pair<int, int>> at;
+  };
+  const std::vector<Ink> inks = {{{{0, 0}}}, {{{18, 12}}}, {{{9, 6}}}, {{{0, 12}, {18, 0}}}, {{{3, 0}, {3, 12}}},
+                                 {{{17, 5}}}, {{}}};
+  for (std::size_t n = 0; n < inks.size(); ++n) {
+    PictureItem keyed;
+    keyed.picture = Bitmap(38, 13, kGrey);
+    keyed.patternWidth = 19;
+    keyed.transparentColor = rgbColor(128, 128, 128);
+    for (int y = 0; y < 13; ++y)
+      for (int x = 0; x < 19; ++x) keyed.picture.at(x, y) = kBlue;
+    for (const auto& [x, y] : inks[n].at) keyed.picture.at(19 + x, y) = kRed;
+    PictureItem plain = keyed;
+    plain.transparent = false;
+    for (const int angle : {0, 23, 64, 101, 200})
+      for (const auto& [width, height] : {std::pair{19, 13}, std::pair{27, 9}, std::pair{8, 30}}) {
+        Bitmap drawn(50, 50), reference(50, 50);
+        keyed.drawRotateAlpha(drawn, 25, 25, width, height, 1, angle, 255);
+        plain.drawRotateAlpha(reference, 25, 25, width, height, 1, angle, 255);
+        for (int y = 0; y < 50; ++y)
+          for (int x = 0; x < 50; ++x)
+            ASSERT_EQ(drawn.at(x, y), reference.at(x, y) == kRed ? kRed : 0)
+                << "ink " << n << ", angle " << angle << ", size " << width << " x " << height << ", at " << x
+                << ", " << y;
+      }
+  }
+}
+
+TEST(PictureItem, TurnedInkIsFoundAgainForANewPictureOrKey) {
+  // The inked part of a cell is remembered from the first turn: a new picture
+  // or transparent colour must not be drawn through the old one.
+  PictureItem item;
+  item.transparentColor = rgbColor(128, 128, 128);
+  const auto pictureInkedAt = [](int x, int y) {
+    Bitmap picture(5, 5, kGrey);
+    picture.at(x, y) = kRed;
+    return picture;
+  };
+  const auto turned = [&] {
+    Bitmap dest(20, 20);
+    item.drawRotate(dest, 10, 10, 5, 5, 0, 0);  // the cell's top-left lands on (8, 8)
+    return dest;
+  };
+  item.picture = pictureInkedAt(0, 0);
+  EXPECT_EQ(turned().at(8, 8), kRed);
+  item.picture = pictureInkedAt(4, 4);
+  Bitmap dest = turned();
+  EXPECT_EQ(dest.at(12, 12), kRed);
+  EXPECT_EQ(countOf(dest, 0), 20 * 20 - 1);
+  item.transparentColor = rgbColor(0, 0, 255);  // the grey is ink now
+  EXPECT_EQ(countOf(turned(), kGrey), 24);
+}
+
 TEST(PictureItem, OpacityBlendsEachChannel) {
   PictureItem white;
   white.picture = Bitmap(1, 1, rgb565(255, 255, 255));
@@ -228,6 +288,20 @@ TEST(PixelBlend, MatchesTheRoundedFormulaForEveryChannelValue) {
         ASSERT_EQ(blended, Rgb565(expectedRed << 11 | expected << 5 | expectedBlue))
             << "opacity " << opacity << " src " << src << " dst " << dst;
       }
+}
+
+TEST(PixelBlend, EightPixelsWithTheirOwnOpacitiesBlendAsOneByOne) {
+  std::mt19937 random(17);
+  for (int opacityRound = 0; opacityRound < 32; ++opacityRound) {
+    Pixels8 src, dst, opacity;
+    for (int i = 0; i < 8; ++i) {
+      src[i] = Rgb565(random());
+      dst[i] = Rgb565(random());
+      opacity[i] = Rgb565(opacityRound * 8 + i);  // every opacity 0..255 once
+    }
+    const Pixels8 blended = blend565(src, dst, opacity);
+    for (int i = 0; i < 8; ++i) ASSERT_EQ(blended[i], blend565(src[i], dst[i], opacity[i])) << "opacity " << opacity[i];
+  }
 }
 
 TEST(PixelBlend, RunsOfEightDrawAsPixelByPixel) {
