@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <exception>
 #include <memory>
 #include <utility>
 
@@ -91,6 +92,7 @@ void BattleTickDrawn(benchmark::State& state) {
   TenShipBattle battle;
   for (auto _ : state) {
     battle.keepSmoking();
+    battle.keepEveryoneAlive();
     TimerTimer(battle.form);
   }
 }
@@ -145,7 +147,13 @@ std::unique_ptr<TenShipBattle> battleInWindow(benchmark::State& state) {
     state.SkipWithError("no display");
     return nullptr;
   }
-  auto battle = std::make_unique<TenShipBattle>(makeSdlBackend({.windowed = state.range(0) == 1}));
+  std::unique_ptr<TenShipBattle> battle;
+  try {
+    battle = std::make_unique<TenShipBattle>(makeSdlBackend({.windowed = state.range(0) == 1}));
+  } catch (const std::exception& failure) {  // the X server may refuse a new connection for a moment
+    state.SkipWithError(failure.what());
+    return nullptr;
+  }
   settlePresenting(*battle);
   state.SetLabel(state.range(0) == 1 ? "1024x768 window" : "full screen");
   return battle;
@@ -158,6 +166,7 @@ void BattleTickInWindow(benchmark::State& state) {
   if (!battle) return;
   for (auto _ : state) {
     battle->keepSmoking();
+    battle->keepEveryoneAlive();
     TimerTimer(battle->form);
   }
 }
