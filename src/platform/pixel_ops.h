@@ -2,6 +2,8 @@
 // Per-pixel rules shared by the sprite and text blitters: opacity blending of
 // RGB565 values, the colour key, and clipped rectangle fills.
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -52,6 +54,15 @@ inline Pixels8 blend565(Pixels8 src, Pixels8 dst, int opacity) {
   return blend565(src, dst, Pixels8{} + Rgb565(opacity));
 }
 
+// A lane mask (all ones where true) as two words of four 16-bit lanes each,
+// the first pixel lowest.
+inline std::array<std::uint64_t, 2> laneWords(Pixels8 mask) {
+  static_assert(std::endian::native == std::endian::little, "lanes are counted from the low end");
+  std::array<std::uint64_t, 2> words;
+  std::memcpy(words.data(), &mask, sizeof words);
+  return words;
+}
+
 // How a source pixel (or eight) lands on the destination below it.
 struct CopyRule {
   template <class P>
@@ -75,10 +86,8 @@ struct KeyedRule {
   // Pixels of the key colour: the destination need not even be read.
   bool leavesAlone(Rgb565 src) const { return src == key; }
   bool leavesAlone(Pixels8 src) const {
-    const Pixels8 isKey = Pixels8(src == key);
-    std::uint64_t halves[2];
-    std::memcpy(halves, &isKey, sizeof halves);
-    return (halves[0] & halves[1]) == ~std::uint64_t(0);
+    const auto [low, high] = laneWords(Pixels8(src == key));
+    return (low & high) == ~std::uint64_t(0);
   }
 };
 

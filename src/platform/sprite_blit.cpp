@@ -171,13 +171,9 @@ void turnedRun(Rgb565* out, int count, const Rgb565* cell, std::int64_t stride, 
 // Lanes of eight pixels that differ from the key colour, 16 bits a lane, the
 // first pixel lowest.
 std::array<std::uint64_t, 2> inkedLanes(const Rgb565* pixels8, Rgb565 key) {
-  static_assert(std::endian::native == std::endian::little, "lanes are counted from the low end");
   Pixels8 pixels;
   std::memcpy(&pixels, pixels8, sizeof pixels);
-  const Pixels8 differs = Pixels8(pixels != key);
-  std::array<std::uint64_t, 2> lanes;
-  std::memcpy(lanes.data(), &differs, sizeof lanes);
-  return lanes;
+  return laneWords(Pixels8(pixels != key));
 }
 
 // How many pixels at the start of the run are of the key colour, eight at a time.
@@ -280,6 +276,5 @@ Rect inkBox(const Bitmap& src, const Rect& from, Rgb565 key) {
   }
   return {left, top, right, bottom};
 }
-
 
 }  // namespace vx
