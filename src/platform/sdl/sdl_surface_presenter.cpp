@@ -11,11 +11,10 @@ struct SurfaceDeleter {
   void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 };
 
-// The blit writes 32-bit pixels with a whole byte per colour.
+// The blit writes 32-bit pixels with red, green and blue bytes from the top
+// down, as X11 and most window systems keep them; others get a staging copy.
 bool takesOurPixels(const SDL_PixelFormat& format) {
-  const auto isByte = [](Uint32 mask, Uint8 shift) { return mask >> shift == 0xFF; };
-  return format.BytesPerPixel == 4 && isByte(format.Rmask, format.Rshift) &&
-         isByte(format.Gmask, format.Gshift) && isByte(format.Bmask, format.Bshift);
+  return format.BytesPerPixel == 4 && format.Rmask == 0xFF0000 && format.Gmask == 0xFF00 && format.Bmask == 0xFF;
 }
 
 SDL_Rect toSdl(const Rect& r) { return {r.left, r.top, r.width(), r.height()}; }
@@ -65,8 +64,7 @@ SDL_Surface* SurfacePresenter::target() {
                                                     SDL_PIXELFORMAT_RGB888));
       if (!staging_) failSdl("cannot draw into the window");
     }
-    const SDL_PixelFormat& format = staging_ ? *staging_->format : *window_surface_->format;
-    blit_.setFormat(format.Rshift, format.Gshift, format.Bshift, format.Amask);
+    blit_.setOpaqueBits(staging_ ? 0 : window_surface_->format->Amask);
     barsDue_ = true;
   }
   return staging_ ? staging_.get() : window_surface_;
