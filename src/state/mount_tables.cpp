@@ -120,21 +120,6 @@ const ClassMountMarks* MountTables::marksOf(std::string_view className, std::str
   return &found->second.front();
 }
 
-const BeamMark* MountTables::beam(std::string_view className, std::string_view wireframe, int emitter) const {
-  const ClassMountMarks* marks = marksOf(className, wireframe);
-  return marks ? marks->beam(emitter) : nullptr;
-}
-
-const SlotRow* MountTables::tube(std::string_view className, std::string_view wireframe, int group, int launcher) const {
-  const ClassMountMarks* marks = marksOf(className, wireframe);
-  return marks ? marks->tube(group, launcher) : nullptr;
-}
-
-const SlotRow* MountTables::cannon(std::string_view className, std::string_view wireframe, int group, int cannon) const {
-  const ClassMountMarks* marks = marksOf(className, wireframe);
-  return marks ? marks->cannon(group, cannon) : nullptr;
-}
-
 int MountTables::classCount() const {
   int count = 0;
   for (const auto& [name, entries] : byClass_) count += int(entries.size());

@@ -59,10 +59,6 @@ class MountTables {
   // on the panel tells them apart. Look a class up once and ask it for each
   // mount: the look-up compares names.
   const ClassMountMarks* marksOf(std::string_view className, std::string_view wireframe) const;
-  // One mount's mark, or nullptr for a mount the tables do not list.
-  const BeamMark* beam(std::string_view className, std::string_view wireframe, int emitter) const;
-  const SlotRow* tube(std::string_view className, std::string_view wireframe, int group, int launcher) const;
-  const SlotRow* cannon(std::string_view className, std::string_view wireframe, int group, int cannon) const;
 
   int classCount() const;
 

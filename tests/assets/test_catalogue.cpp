@@ -89,12 +89,14 @@ TEST(Catalogue, MountTablesMarkEveryMountOfEveryClass) {
     const Tlod ship = loadClass(files, index);
     const std::string wireframe = wireframePath(index);
     SCOPED_TRACE(ship.className);
-    for (int i = 1; i <= ship.beamCount; ++i) EXPECT_TRUE(tables.beam(ship.className, wireframe, i)) << "beam " << i;
+    const ClassMountMarks* marks = tables.marksOf(ship.className, wireframe);
+    ASSERT_TRUE(marks);
+    for (int i = 1; i <= ship.beamCount; ++i) EXPECT_TRUE(marks->beam(i)) << "beam " << i;
     for (int g = 1; g <= 4; ++g) {
       for (int j = 1; j <= ship.torpedoGroups[g].launcherCount; ++j)
-        EXPECT_TRUE(tables.tube(ship.className, wireframe, g, j)) << "tube " << g << "/" << j;
+        EXPECT_TRUE(marks->tube(g, j)) << "tube " << g << "/" << j;
       for (int j = 1; j <= ship.pulseGroups[g].cannonCount; ++j)
-        EXPECT_TRUE(tables.cannon(ship.className, wireframe, g, j)) << "cannon " << g << "/" << j;
+        EXPECT_TRUE(marks->cannon(g, j)) << "cannon " << g << "/" << j;
     }
   }
 }
@@ -119,19 +121,21 @@ TEST(Catalogue, TheCubesUseTheFixedPanelMarks) {
   for (const char* cube : {"Cube class BB-CC", "Tactical Cube class BB-WS"}) {
     SCOPED_TRACE(cube);
     const std::string wireframe = cube[0] == 'C' ? wireframePath(24) : wireframePath(25);
+    const ClassMountMarks* marks = tables.marksOf(cube, wireframe);
+    ASSERT_TRUE(marks);
     for (const Beam& b : beams) {
-      const BeamMark* mark = tables.beam(cube, wireframe, b.emitter);
+      const BeamMark* mark = marks->beam(b.emitter);
       ASSERT_TRUE(mark) << b.emitter;
       EXPECT_EQ((std::array{mark->x1, mark->y1, mark->x2, mark->y2}), (std::array{b.x1, b.y1, b.x2, b.y2}))
           << "beam " << b.emitter;
     }
     for (const Row& r : tubes) {
-      const SlotRow* row = tables.tube(cube, wireframe, r.group, r.mount);
+      const SlotRow* row = marks->tube(r.group, r.mount);
       ASSERT_TRUE(row);
       EXPECT_EQ((std::array{row->x, row->y, int(row->alongX)}), (std::array{r.x, r.y, int(r.alongX)}))
           << "tube " << r.group << "/" << r.mount;
     }
-    const SlotRow* cannon2 = tables.cannon(cube, wireframe, 1, 2);
+    const SlotRow* cannon2 = marks->cannon(1, 2);
     ASSERT_TRUE(cannon2);
     EXPECT_EQ(cannon2->slot(1).x, 358);
     EXPECT_EQ(cannon2->slot(1).y, 121);

@@ -9,11 +9,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   vx::fuzz::expectRefusalAtMost([&] {
     const vx::MountTables tables = vx::MountTables::load(files);
     for (const auto& [className, wireframe] : tables.listedClasses()) {
-      for (int i = 0; i <= 21; ++i) tables.beam(className, wireframe, i);
+      const vx::ClassMountMarks* marks = tables.marksOf(className, wireframe);
+      for (int i = 0; i <= 21; ++i) marks->beam(i);
       for (int g = 0; g <= 5; ++g)
         for (int m = 0; m <= 13; ++m) {
-          tables.tube(className, wireframe, g, m);
-          tables.cannon(className, wireframe, g, m);
+          marks->tube(g, m);
+          marks->cannon(g, m);
         }
     }
   });

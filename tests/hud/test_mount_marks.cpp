@@ -94,8 +94,10 @@ TEST(MountMarks, EveryBeamMarkSitsOnItsWireframe) {
   ASSERT_GT(classes.size(), 60u);
   for (const auto& listed : classes) {
     const Bitmap picture = loadPicture(form.files.find(listed.wireframe + ".bmp").value());
+    const ClassMountMarks* marks = tables.marksOf(listed.className, listed.wireframe);
+    ASSERT_TRUE(marks) << listed.className;
     for (int e = 1; e <= kBeamEmitters; ++e) {
-      const BeamMark* mark = tables.beam(listed.className, listed.wireframe, e);
+      const BeamMark* mark = marks->beam(e);
       if (!mark) continue;
       const int x = (mark->x1 + mark->x2) / 2 - panel::kWireframeX, y = (mark->y1 + mark->y2) / 2 - panel::kWireframeY;
       bool onHull = false;
@@ -155,9 +157,12 @@ TEST(MountMarks, ContactSheetOfEveryClass) {
 TEST(MountMarks, TheTacticalCubeSharesTheCubesMarks) {
   testing::HeadlessGame game;
   const MountTables tables = MountTables::load(game.form.files);
+  const ClassMountMarks* cubeMarks = tables.marksOf(special::kCube, "");
+  const ClassMountMarks* tacticalMarks = tables.marksOf(special::kTacticalCube, "");
+  ASSERT_TRUE(cubeMarks && tacticalMarks);
   for (int e = 1; e <= kBeamEmitters; ++e) {
-    const BeamMark* cube = tables.beam(special::kCube, "", e);
-    const BeamMark* tactical = tables.beam(special::kTacticalCube, "", e);
+    const BeamMark* cube = cubeMarks->beam(e);
+    const BeamMark* tactical = tacticalMarks->beam(e);
     ASSERT_EQ(cube == nullptr, tactical == nullptr) << "emitter " << e;
     if (!cube) continue;
     EXPECT_EQ(std::tie(cube->x1, cube->y1, cube->x2, cube->y2),
