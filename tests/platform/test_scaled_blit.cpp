@@ -40,6 +40,7 @@ TEST(ScaledBlit, EveryPixelIsItsSampledSourceColourWidenedExactly) {
     Bitmap source(c.sourceWidth, c.sourceHeight);
     for (int y = 0; y < c.sourceHeight; ++y)
       for (int x = 0; x < c.sourceWidth; ++x) source.at(x, y) = Rgb565((x * 2654435761u + y * 40503u) >> 7);
+    // An odd pitch: some rows start aligned for streaming stores, others not.
     const int border = 3, pitch = c.viewWidth + 2 * border + 1;
     const std::uint32_t untouched = 0x12345678;
     std::vector<std::uint32_t> target(std::size_t(pitch) * (c.viewHeight + 2 * border), untouched);
