@@ -78,7 +78,7 @@ def fight(side_one, side_two, battles, seed, ticks_max):
     with tempfile.NamedTemporaryFile(suffix=".json") as out:
         fleets = ",".join(map(str, side_one)) + "/" + ",".join(map(str, side_two))
         command = ["nice", "-n", "5", SIM, "--battle", fleets, "--captains", "--battles", str(battles),
-                   "--seed", str(seed), "--json", out.name]
+                   "--seed", str(seed), "--jobs", "1", "--json", out.name]
         if ticks_max:
             command += ["--ticks-max", str(ticks_max)]
         subprocess.run(command, check=True, stdout=subprocess.DEVNULL)
@@ -99,6 +99,7 @@ def win_rate(a, b, battles, seed, ticks_max=None):
 
 
 def measure(rows, battles, jobs, ticks_max=None):
+    # Each simulator fights its battles one at a time; --jobs sets how many run side by side.
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
         return list(pool.map(lambda r: win_rate(r[1], r[3], battles, 1, ticks_max), rows))
 
