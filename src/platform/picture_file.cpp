@@ -10,6 +10,7 @@
 #include "platform/data_error.h"
 #include "platform/picture_bytes.h"
 #include "platform/whole_file.h"
+#include "platform/wide_rows.h"
 
 namespace vx {
 
@@ -40,12 +41,8 @@ std::string encodePng(const Bitmap& bitmap) {
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return {};
   unsigned char* data = cairo_image_surface_get_data(surface.get());
   const int stride = cairo_image_surface_get_stride(surface.get());
-  for (int y = 0; y < bitmap.height(); ++y) {
-    auto* out = reinterpret_cast<std::uint32_t*>(data + std::size_t(y) * stride);
-    const Rgb565* in = bitmap.row(y);
-    for (int x = 0; x < bitmap.width(); ++x)
-      out[x] = std::uint32_t(red565(in[x]) << 16 | green565(in[x]) << 8 | blue565(in[x]));
-  }
+  for (int y = 0; y < bitmap.height(); ++y)
+    widenRow(bitmap.row(y), reinterpret_cast<std::uint32_t*>(data + std::size_t(y) * stride), bitmap.width(), 0);
   cairo_surface_mark_dirty(surface.get());
   std::string png;
   if (cairo_surface_write_to_png_stream(surface.get(), appendBytes, &png) != CAIRO_STATUS_SUCCESS) return {};

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/bitmap.h"
-#include "platform/sdl/wide_rows.h"
+#include "platform/wide_rows.h"
 
 namespace vx {
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/wide_rows.h"
+#include "platform/wide_rows.h"
 
 #include <utility>
 

@@ -1,7 +1,8 @@
 #pragma once
-// Rows of window pixels made many at a time: the present converts and
-// stretches about a million pixels a frame, so one table look-up or one
-// scattered read per pixel costs more than the whole battle drawing.
+// Rows of 32-bit pixels (window surfaces, cairo's RGB24 images) made many at
+// a time: the present converts and stretches about a million pixels a frame,
+// so one table look-up or one scattered read per pixel costs more than the
+// whole battle drawing.
 #include <cstdint>
 #include <vector>
 
