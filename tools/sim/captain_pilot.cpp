@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ai/ai_tick.h"
 #include "ai/ship_ai.h"
 #include "state/named_classes.h"
 
@@ -19,11 +20,34 @@ constexpr OrderKey kOrderKeys[] = {{&Tlod::fireSalvo, Key::C},
                                    {&Tlod::fireBeams, Key::Space},
                                    {&Tlod::tractorOrder, Key::H}};
 
-constexpr int kRetreatWarp = 6;          // aiOrder of a ship leaving the battle
 constexpr double kGoneDistance = 50000;  // at zoom 1, as the others are lost from ship 1
+constexpr int kGiveUpTicks = 900;        // 30 s of a chase without a hit on the quarry
 
 bool heldByStasis(const TForm1& form, const Tlod& ship) {
   return form.SideInStasis[ship.side] == 1 && ship.className != special::kTessel;
+}
+
+const Tlod* targetOfShipOne(const TForm1& form) {
+  const int target = form.Ships[1].target;
+  return target >= 1 && target <= form.ShipCount ? &form.Ships[target] : nullptr;
+}
+
+// The captain's retreat would carry ship 1 on for ever: the others leave when
+// far enough from ship 1, ship 1 when as far from its target.
+void leaveWhenGone(TForm1& form) {
+  Tlod& ship = form.Ships[1];
+  const Tlod* target = targetOfShipOne(form);
+  if (ship.aiOrder != kRetreatWarp || !ship.warping || !target) return;
+  if (std::hypot(target->x - ship.x, target->y - ship.y) <= kGoneDistance / form.ZoomLevel) return;
+  ship.departed = 1;
+  form.PlayerEscaped = 1;
+}
+
+// Ship 1 at warp after a target that is itself retreating at warp.
+const Tlod* fleeingQuarry(const TForm1& form) {
+  const Tlod* target = targetOfShipOne(form);
+  if (!form.Ships[1].warping || !target) return nullptr;
+  return target->aiOrder == kRetreatWarp && target->warping && !target->departed ? target : nullptr;
 }
 
 }  // namespace
@@ -38,15 +62,21 @@ void CaptainPilot::pressKeys(TForm1& form) {
   held_ = next;
 }
 
-// The captain's retreat would carry ship 1 on for ever: the others leave when
-// far enough from ship 1, ship 1 when as far from its target.
-void leaveWhenGone(TForm1& form) {
-  Tlod& ship = form.Ships[1];
-  if (ship.aiOrder != kRetreatWarp || !ship.warping || ship.target < 1 || ship.target > form.ShipCount) return;
-  const Tlod& target = form.Ships[ship.target];
-  if (std::hypot(target.x - ship.x, target.y - ship.y) <= kGoneDistance / form.ZoomLevel) return;
-  ship.departed = 1;
-  form.PlayerEscaped = 1;
+// A retreating ship leaves only once far from ship 1, so a captain matching
+// its speed would follow it for ever. A player breaks off a chase that does no
+// harm; the captain does too, and the quarry gets away.
+void CaptainPilot::letFutileChaseGo(TForm1& form) {
+  const Tlod* quarry = fleeingQuarry(form);
+  if (!quarry) {
+    chase_ = {};
+    return;
+  }
+  const double left = quarry->hull + quarry->armour;
+  if (chase_.quarry != form.Ships[1].target || left < chase_.lowestHullAndArmour)
+    chase_ = {form.Ships[1].target, left, 0};
+  if (++chase_.ticksUnhurt < kGiveUpTicks) return;
+  form.Ships[chase_.quarry].departed = 1;
+  form.EnemyEscaped = 1;
 }
 
 void CaptainPilot::command(TForm1& form) {
@@ -54,6 +84,7 @@ void CaptainPilot::command(TForm1& form) {
   if (ship.hull <= 0 || heldByStasis(form, ship)) return;
   shipAi(form, 1);
   leaveWhenGone(form);
+  letFutileChaseGo(form);
 }
 
 }  // namespace vx::sim

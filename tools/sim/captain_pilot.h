@@ -16,7 +16,17 @@ class CaptainPilot {
   void command(TForm1& form);
 
  private:
+  // A warp chase of a retreating ship, and how long since ship 1 last hurt it.
+  struct Chase {
+    int quarry = 0;
+    double lowestHullAndArmour = 0;
+    int ticksUnhurt = 0;
+  };
+
+  void letFutileChaseGo(TForm1& form);
+
   KeySet held_;
+  Chase chase_;
 };
 
 }  // namespace vx::sim
