@@ -9,7 +9,7 @@
 namespace vx {
 namespace {
 
-// Ship 1 at warp on the heels of ship 2, which is retreating at warp 500 ahead.
+// Ship 1 at warp on the heels of ship 2, which is retreating at warp 200 ahead.
 class CaptainChaseTest : public PlayerCommandsTest {
  protected:
   CaptainChaseTest() {
