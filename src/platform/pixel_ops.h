@@ -54,10 +54,18 @@ inline Pixels8 blend565(Pixels8 src, Pixels8 dst, int opacity) {
   return blend565(src, dst, Pixels8{} + Rgb565(opacity));
 }
 
-// A lane mask (all ones where true) as two words of four 16-bit lanes each,
-// the first pixel lowest.
-inline std::array<std::uint64_t, 2> laneWords(Pixels8 mask) {
+inline Pixels8 loadPixels8(const Rgb565* from) {
+  Pixels8 pixels;
+  std::memcpy(&pixels, from, sizeof pixels);
+  return pixels;
+}
+inline void storePixels8(Rgb565* to, Pixels8 pixels) { std::memcpy(to, &pixels, sizeof pixels); }
+
+// Which of eight pixels are of the key colour, as two words of four 16-bit
+// lanes each (all ones where keyed), the first pixel lowest.
+inline std::array<std::uint64_t, 2> keyedLanes(Pixels8 pixels, Rgb565 key) {
   static_assert(std::endian::native == std::endian::little, "lanes are counted from the low end");
+  const Pixels8 mask = Pixels8(pixels == key);
   std::array<std::uint64_t, 2> words;
   std::memcpy(words.data(), &mask, sizeof words);
   return words;
@@ -86,7 +94,7 @@ struct KeyedRule {
   // Pixels of the key colour: the destination need not even be read.
   bool leavesAlone(Rgb565 src) const { return src == key; }
   bool leavesAlone(Pixels8 src) const {
-    const auto [low, high] = laneWords(Pixels8(src == key));
+    const auto [low, high] = keyedLanes(src, key);
     return (low & high) == ~std::uint64_t(0);
   }
 };
@@ -102,13 +110,7 @@ bool leavesAlone(const Rule& rule, P src) {
 template <class Rule>
 void applyRun(Rgb565* out, const Rgb565* in, int count, Rule rule) {
   int i = 0;
-  for (; i + 8 <= count; i += 8) {
-    Pixels8 src, dst;
-    std::memcpy(&src, in + i, sizeof src);
-    std::memcpy(&dst, out + i, sizeof dst);
-    const Pixels8 result = rule(src, dst);
-    std::memcpy(out + i, &result, sizeof result);
-  }
+  for (; i + 8 <= count; i += 8) storePixels8(out + i, rule(loadPixels8(in + i), loadPixels8(out + i)));
   for (; i < count; ++i) out[i] = rule(in[i], out[i]);
 }
 

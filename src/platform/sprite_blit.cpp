@@ -5,7 +5,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <numbers>
 
 namespace vx {
@@ -157,10 +156,7 @@ void turnedRun(Rgb565* out, int count, const Rgb565* cell, std::int64_t stride, 
     const Pixels8 src = {cell[a[0]], cell[a[1]], cell[a[2]], cell[a[3]],
                          cell[b[0]], cell[b[1]], cell[b[2]], cell[b[3]]};
     if (leavesAlone(rule, src)) continue;  // smoke and sprite edges are mostly key colour
-    Pixels8 dst;
-    std::memcpy(&dst, out + k, sizeof dst);
-    const Pixels8 result = rule(src, dst);
-    std::memcpy(out + k, &result, sizeof result);
+    storePixels8(out + k, rule(src, loadPixels8(out + k)));
   }
   for (Fixed su = u.start + u.step * k, sv = v.start + v.step * k; k < count; ++k, su += u.step, sv += v.step) {
     const Rgb565 src = cell[(sv >> kFractionBits) * stride + (su >> kFractionBits)];
@@ -171,9 +167,8 @@ void turnedRun(Rgb565* out, int count, const Rgb565* cell, std::int64_t stride, 
 // Lanes of eight pixels that differ from the key colour, 16 bits a lane, the
 // first pixel lowest.
 std::array<std::uint64_t, 2> inkedLanes(const Rgb565* pixels8, Rgb565 key) {
-  Pixels8 pixels;
-  std::memcpy(&pixels, pixels8, sizeof pixels);
-  return laneWords(Pixels8(pixels != key));
+  const auto [low, high] = keyedLanes(loadPixels8(pixels8), key);
+  return {~low, ~high};
 }
 
 // How many pixels at the start of the run are of the key colour, eight at a time.

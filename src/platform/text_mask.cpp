@@ -57,11 +57,8 @@ void blendCoverRun(Rgb565* out, const std::uint8_t* cover, int count, Rgb565 col
   int i = 0;
   for (; i + 8 <= count; i += 8) {
     Cover8 coverage;
-    Pixels8 below;
     std::memcpy(&coverage, cover + i, sizeof coverage);
-    std::memcpy(&below, out + i, sizeof below);
-    const Pixels8 result = blend565(ink, below, __builtin_convertvector(coverage, Pixels8));
-    std::memcpy(out + i, &result, sizeof result);
+    storePixels8(out + i, blend565(ink, loadPixels8(out + i), __builtin_convertvector(coverage, Pixels8)));
   }
   for (; i < count; ++i)
     if (cover[i]) out[i] = blend565(colour, out[i], cover[i]);
